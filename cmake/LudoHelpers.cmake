@@ -1,0 +1,35 @@
+# Adds each listed sub-folder that has a CMakeLists.txt of its own.
+function(ludo_add_subdirectories)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# ludo_library(NAME SOURCES ... DEPS ...): a static library whose headers are reached
+# from src/ ("platform/loop/main_loop.h").
+function(ludo_library NAME)
+  cmake_parse_arguments(L "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${NAME} STATIC ${L_SOURCES})
+  target_include_directories(${NAME} PUBLIC ${LUDO_SOURCE_ROOT}/src)
+  target_link_libraries(${NAME} PUBLIC ${L_DEPS})
+endfunction()
+
+# ludo_test(NAME LABELS a;b SOURCES ... DEPS ...): a GoogleTest program whose cases
+# are registered with CTest under the given labels. Every test carries either
+# "unit" (pure and fast, also run under the sanitizers) or "integration"/"e2e".
+function(ludo_test NAME)
+  cmake_parse_arguments(T "" "TIMEOUT" "LABELS;SOURCES;DEPS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  add_executable(${NAME} ${T_SOURCES})
+  target_include_directories(${NAME} PRIVATE ${LUDO_SOURCE_ROOT}/tests)
+  target_link_libraries(${NAME} PRIVATE ${T_DEPS} GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${NAME} PRIVATE
+    LUDO_SOURCE_ROOT="${LUDO_SOURCE_ROOT}" LUDO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${NAME}
+    PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${T_TIMEOUT}
+    DISCOVERY_TIMEOUT 60)
+endfunction()

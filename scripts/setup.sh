@@ -1,0 +1,58 @@
+# Shared set-up for run.sh and test.sh: installs what is missing, then builds.
+# Sourced, not run.
+
+LUDO_DEBIAN_PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libcurl4-openssl-dev libboost1.81-dev libssl-dev
+  nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth openssl ca-certificates
+)
+
+ludo_missing_packages() {
+  local missing=()
+  for p in "${LUDO_DEBIAN_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  command -v node >/dev/null 2>&1 || missing+=(nodejs)
+  command -v npm >/dev/null 2>&1 || missing+=(npm)
+  echo "${missing[@]}"
+}
+
+ludo_install_packages() {
+  local missing
+  missing=$(ludo_missing_packages)
+  [ -z "$missing" ] && return 0
+  echo "Installing Debian packages: $missing"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+# npm packages of every Node program in the tree, from its committed lock file.
+ludo_install_node_modules() {
+  local dir
+  for dir in sandbox; do
+    [ -f "$dir/package.json" ] || continue
+    if [ ! -d "$dir/node_modules" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+      echo "Installing npm packages in $dir"
+      (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+  done
+}
+
+# ludo_build DIR TYPE: configures (once) and builds one configuration.
+ludo_build() {
+  local dir=$1 type=$2
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+  fi
+  cmake --build "$dir"
+}
+
+ludo_jobs() {
+  nproc 2>/dev/null || echo 2
+}
