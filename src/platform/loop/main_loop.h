@@ -15,10 +15,6 @@ namespace ludo::platform {
 using TimerId = std::uint64_t;
 using RoutineId = std::uint64_t;
 
-// Which clock a wait or timer follows: scaled time stops when the time scale is 0,
-// real time always runs.
-enum class TimeKind { Scaled, Realtime };
-
 // The one main loop. Each frame runs, in this order: callbacks posted from other
 // threads, due timers, routine resumptions, per-frame hooks, end-of-frame actions.
 // Drawing happens after `step` returns. Nothing here sleeps: the desktop driver asks
@@ -76,19 +72,23 @@ public:
     // routine waits for the next frame; empty if nothing is scheduled.
     std::optional<double> nextDueIn() const;
 
-    // Used by the awaitables of routine.h.
-    void scheduleResume(detail::RoutineTask* task);
-
 private:
     struct Timer;
     struct TaskEntry;
 
     void runPosted();
     void runTimers();
+    void runFrameHooks();
     void runRoutines();
     void runEndOfFrame();
-    TimerId addTimer(Timer timer);
+    TimerId addTimer(std::unique_ptr<Timer> timer);
+    void resume(TaskEntry& entry);
     void destroyTask(TaskEntry& entry);
+    bool isDue(const detail::RoutineTask& task) const;
+    double now(TimeKind kind) const;
+    std::optional<double> realSecondsUntil(TimeKind kind, double dueAt) const;
+    std::optional<double> nextTimedDueIn() const;
+    bool hasFrameWork() const;
 
     double time_ = 0;
     double realtime_ = 0;
