@@ -1,0 +1,37 @@
+#include "platform/store/data_directory.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace ludo::platform {
+namespace {
+
+std::string_view environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string_view(value) : std::string_view();
+}
+
+}  // namespace
+
+DataDirectory userDataDirectory() {
+    std::filesystem::path base;
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
+    if (const std::filesystem::path xdg(environment("XDG_DATA_HOME")); xdg.is_absolute()) {
+        base = xdg;
+    } else if (const std::string_view home = environment("HOME"); !home.empty()) {
+        base = std::filesystem::path(home) / ".local" / "share";
+    } else {
+        return {{}, "neither XDG_DATA_HOME nor HOME names a directory"};
+    }
+
+    const std::filesystem::path directory = base / "ludo";
+    std::error_code failure;
+    std::filesystem::create_directories(directory, failure);
+    if (failure || !std::filesystem::is_directory(directory, failure)) {
+        return {{}, "cannot use " + directory.string() + " as the data directory" +
+                        (failure ? ": " + failure.message() : std::string())};
+    }
+    return {directory, {}};
+}
+
+}  // namespace ludo::platform
