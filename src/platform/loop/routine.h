@@ -32,6 +32,10 @@ struct RoutineTask {
 // A stepwise routine: a coroutine that `co_await`s `wait`, `waitRealtime`, `nextFrame`,
 // `until` or another `Routine`. It does nothing until started with `MainLoop::start`
 // (or awaited by a running routine), and always resumes on the main loop.
+//
+// g++ 12 mishandles class temporaries (a lambda turned into std::function, a moved
+// capture) inside a co_await operand and may destroy them twice. Build the awaited
+// routine as a named local first: `Routine walk = moveTo(...); co_await walk;`.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
