@@ -19,6 +19,13 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;  // rows top to bottom, no padding
 };
 
+// A picture held outside the scene: a built-in sprite by name, or a run-time bitmap.
+struct SpriteRef {
+    std::string sprite;
+    std::shared_ptr<const Bitmap> bitmap;
+    bool empty() const { return sprite.empty() && !bitmap; }
+};
+
 // A named sprite (drawn by the art catalogue) or a run-time bitmap, stretched over the
 // object's size. `fill` below 1 shows only that share from the left (progress bars).
 struct PictureComponent {
@@ -27,6 +34,11 @@ struct PictureComponent {
     Color tint;
     float fill = 1;
     bool preserveAspect = false;
+
+    void show(const SpriteRef& ref) {
+        sprite = ref.sprite;
+        bitmap = ref.bitmap;
+    }
 };
 
 enum class TextAlign { Left, Center, Right };
