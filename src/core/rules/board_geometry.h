@@ -1,0 +1,37 @@
+#pragma once
+
+namespace ludo::core::rules {
+
+// Board geometry: the 52-cell track, the four quarters, the seat table and the
+// position scale of a token (0 yard, 1 ... 51 track from the seat's start cell,
+// 52 ... 56 home column, 57 home).
+inline constexpr int kSeatCount = 4;
+inline constexpr int kTotalTokens = 4;
+inline constexpr int kTotalGlobalPos = 52;
+inline constexpr int kCellsPerQuarter = 13;
+inline constexpr int kLastTrackPos = 51;
+inline constexpr int kEndPos = 57;
+inline constexpr int kSeatPathLength = 57;
+inline constexpr int kQuickLoopLength = 52;
+inline constexpr int kHomeColumnPoints = 6;
+
+// Quarter of the board that a seat sits in: seats 0, 1, 2, 3 take quarters 0, 3, 2, 1.
+int QuarterOfSeat(int seat);
+// Start offset (`globalValue`) of a seat: 13 × its quarter.
+int StartOffsetOfSeat(int seat);
+// Global cell 1 ... 52 of a relative position, or -1 in the yard, home column and home.
+int GlobalPos(int currentPos, int globalValue);
+// Safe cells 1, 9, 14, 22, 27, 35, 40, 48. The set is the same counted from any
+// start cell, so it holds for global cells and for relative positions alike.
+bool IsSafeCell(int pos);
+// Safe for a relative position: a safe cell, or anything past the main track.
+bool IsOnStopPoint(int pos);
+// Stacking lane of a main-track cell (global 1 ... 52).
+bool IsHorizontalLaneCell(int globalCell);
+// Stacking lane of a home column, by the seat's start offset.
+bool IsHorizontalHomeColumn(int globalValue);
+// Index 0 ... 51 in the board's main-track list of the cell `steps` cells after the
+// start cell of `quarter`.
+int MainTrackIndex(int quarter, int steps);
+
+}  // namespace ludo::core::rules

@@ -1,0 +1,43 @@
+#include "core/rules/board_state.h"
+
+namespace ludo::core::rules {
+
+const TokenState& BoardState::Token(TokenRef ref) const {
+    return seats[static_cast<std::size_t>(ref.seat)].tokens[static_cast<std::size_t>(ref.token)];
+}
+
+TokenState& BoardState::Token(TokenRef ref) {
+    return seats[static_cast<std::size_t>(ref.seat)].tokens[static_cast<std::size_t>(ref.token)];
+}
+
+int BoardState::GetGlobalPos(TokenRef ref) const {
+    return GlobalPos(Token(ref).currentPos, seats[static_cast<std::size_t>(ref.seat)].globalValue);
+}
+
+std::vector<TokenRef> BoardState::GetTokensAtPos(int globalPos) const {
+    std::vector<TokenRef> found;
+    if (globalPos < 1) return found;
+    for (int s = 0; s < kSeatCount; ++s) {
+        if (!seats[static_cast<std::size_t>(s)].exists) continue;
+        for (int t = 0; t < kTotalTokens; ++t) {
+            if (GetGlobalPos({s, t}) == globalPos) found.push_back({s, t});
+        }
+    }
+    return found;
+}
+
+std::array<bool, kSeatCount> SeatsInPlay(int numberOfPlayers, int onlineUserIndex) {
+    std::array<bool, kSeatCount> inPlay = {true, true, true, true};
+    if (numberOfPlayers <= 2) {
+        inPlay[1] = false;
+        inPlay[3] = false;
+    } else if (numberOfPlayers == 3) {
+        // Online, the empty quarter follows player 0 and precedes player 2 on every
+        // phone, so which slot is empty depends on where the user sits in the list.
+        const int removed = onlineUserIndex == 1 ? 2 : onlineUserIndex == 2 ? 1 : 3;
+        inPlay[static_cast<std::size_t>(removed)] = false;
+    }
+    return inPlay;
+}
+
+}  // namespace ludo::core::rules

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/rules/seat_state.h"
+#include "core/rules/token_ref.h"
+
+namespace ludo::core::rules {
+
+// The four seat slots of a match (an empty slot has `exists` false).
+struct BoardState {
+    std::array<SeatState, kSeatCount> seats{};
+
+    const TokenState& Token(TokenRef ref) const;
+    TokenState& Token(TokenRef ref);
+    // Global cell of a token, -1 when it has none.
+    int GetGlobalPos(TokenRef ref) const;
+    // Every token of the existing seats on global cell `globalPos`, in seat order and
+    // token order.
+    std::vector<TokenRef> GetTokensAtPos(int globalPos) const;
+};
+
+// Seat slots that play for a player count. `onlineUserIndex` is the signed-in user's
+// index among the match's players in an online match, none offline and in local games.
+std::array<bool, kSeatCount> SeatsInPlay(int numberOfPlayers, int onlineUserIndex = -1);
+
+}  // namespace ludo::core::rules

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "core/rules/board_state.h"
+
+namespace ludo::core::rules {
+
+// What a token's target cell gives when its walk ends.
+enum class LandingKind {
+    Home,        // reached 57
+    Safe,        // a safe cell of the main track
+    Capture,     // captured the tokens listed
+    Blocked,     // two opponent tokens stand there: nothing is captured
+    Plain,       // an ordinary cell, nobody to capture
+    HomeColumn,  // a home-column cell, or the last loop cell in quick mode
+};
+
+struct LandingOutcome {
+    LandingKind kind = LandingKind::Plain;
+    std::vector<TokenRef> captured;
+};
+
+// Which of the opponent tokens found on a cell (in seat and token order) are
+// captured: one is captured, two protect each other, of three only the first is
+// captured, four or more are all captured.
+std::vector<TokenRef> CapturedTokens(const std::vector<TokenRef>& opponents);
+
+// Resolves the cell on which `mover` has stopped. Only the target cell counts.
+LandingOutcome ResolveLanding(const BoardState& board, TokenRef mover);
+
+}  // namespace ludo::core::rules
