@@ -1,0 +1,25 @@
+#include "platform/net/http/interface_reachability.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
+namespace ludo::platform {
+
+bool InterfaceReachability::isInternetAvailable() const {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool found = false;
+    for (const ifaddrs* entry = list; entry && !found; entry = entry->ifa_next) {
+        if (!entry->ifa_addr) continue;
+        const int family = entry->ifa_addr->sa_family;
+        if (family != AF_INET && family != AF_INET6) continue;
+        const unsigned flags = entry->ifa_flags;
+        if (!(flags & IFF_UP) || !(flags & IFF_RUNNING)) continue;
+        found = !(flags & IFF_LOOPBACK) || loopbackServers_;
+    }
+    freeifaddrs(list);
+    return found;
+}
+
+}  // namespace ludo::platform
