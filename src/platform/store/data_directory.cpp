@@ -28,8 +28,9 @@ DataDirectory userDataDirectory() {
     std::error_code failure;
     std::filesystem::create_directories(directory, failure);
     if (failure || !std::filesystem::is_directory(directory, failure)) {
-        return {{}, "cannot use " + directory.string() + " as the data directory" +
-                        (failure ? ": " + failure.message() : std::string())};
+        return {{},
+                "cannot use " + directory.string() + " as the data directory" +
+                    (failure ? ": " + failure.message() : std::string())};
     }
     return {directory, {}};
 }

@@ -9,7 +9,7 @@ namespace ludo::platform {
 // A persistent map from keys to either a text or a number. A key holds one kind at a
 // time: reading a text key as a number (or the reverse) gives nothing.
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
     virtual std::optional<std::string> getString(std::string_view key) const = 0;
     virtual std::optional<int> getInt(std::string_view key) const = 0;

@@ -10,7 +10,7 @@ namespace ludo::platform {
 
 // A store that lives only as long as the object; for tests and headless runs.
 class MemoryKeyValueStore final : public KeyValueStore {
-public:
+  public:
     std::optional<std::string> getString(std::string_view key) const override;
     std::optional<int> getInt(std::string_view key) const override;
     void setString(std::string_view key, std::string_view value) override;
@@ -24,7 +24,7 @@ public:
     // path wrote nothing.
     int writeCount() const { return writeCount_; }
 
-private:
+  private:
     std::map<std::string, std::variant<std::string, int>, std::less<>> entries_;
     int writeCount_ = 0;
 };

@@ -22,7 +22,7 @@ using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 // Resets a shared prepared statement at the end of a scope, so that the next use
 // starts clean and a finished read holds no lock on the file.
 class ResetOnExit {
-public:
+  public:
     explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
     ~ResetOnExit() {
         sqlite3_reset(statement_);
@@ -31,7 +31,7 @@ public:
     ResetOnExit(const ResetOnExit&) = delete;
     ResetOnExit& operator=(const ResetOnExit&) = delete;
 
-private:
+  private:
     sqlite3_stmt* statement_;
 };
 
@@ -53,7 +53,9 @@ constexpr const char* setupSql =
 // for this long before a statement gives up with "database is locked".
 constexpr int busyTimeoutMs = 1000;
 
-std::string errorOf(sqlite3* db) { return sqlite3_errmsg(db); }
+std::string errorOf(sqlite3* db) {
+    return sqlite3_errmsg(db);
+}
 
 Statement prepare(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
@@ -201,7 +203,9 @@ void SqliteKeyValueStore::erase(std::string_view key) {
     runWrite(remove, "erase", key);
 }
 
-void SqliteKeyValueStore::eraseAll() { runWrite(statements_->removeAll.get(), "erase-all", "*"); }
+void SqliteKeyValueStore::eraseAll() {
+    runWrite(statements_->removeAll.get(), "erase-all", "*");
+}
 
 void SqliteKeyValueStore::flush() {
     // Every write is already durable in the write-ahead log; this folds the log back

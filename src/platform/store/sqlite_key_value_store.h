@@ -17,7 +17,7 @@ namespace ludo::platform {
 // A failed read gives nothing and a failed write changes nothing; both are logged
 // with the key only, never the value.
 class SqliteKeyValueStore final : public KeyValueStore {
-public:
+  public:
     struct OpenResult {
         std::unique_ptr<SqliteKeyValueStore> store;  // empty when opening failed
         std::string error;                           // why, when it failed
@@ -41,7 +41,7 @@ public:
     void eraseAll() override;
     void flush() override;
 
-private:
+  private:
     struct Statements;
 
     SqliteKeyValueStore(sqlite3* db, std::unique_ptr<Statements> statements);

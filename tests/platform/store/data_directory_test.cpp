@@ -13,7 +13,7 @@ namespace {
 
 // Sets or clears an environment variable for one test and puts it back afterwards.
 class ScopedEnvironment {
-public:
+  public:
     ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         if (value) {
@@ -30,7 +30,7 @@ public:
         }
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };

@@ -17,7 +17,7 @@ struct StoreMaker {
 };
 
 class KeyValueStoreContract : public ::testing::TestWithParam<StoreMaker> {
-protected:
+  protected:
     void SetUp() override {
         store_ = GetParam().make(directory_.path());
         ASSERT_NE(store_, nullptr);
@@ -54,8 +54,9 @@ TEST_P(KeyValueStoreContract, WritingAKeyReplacesValueAndKind) {
 }
 
 TEST_P(KeyValueStoreContract, KeepsUnusualTextsExactly) {
-    const std::string values[] = {"", std::string("a\0b", 3), "\xe0\xa4\xb2\xe0\xa5\x82", "\xff\xfe",
-                                  std::string(100000, 'x'), "'; DROP TABLE entries; --"};
+    const std::string values[] = {
+        "",         std::string("a\0b", 3),   "\xe0\xa4\xb2\xe0\xa5\x82",
+        "\xff\xfe", std::string(100000, 'x'), "'; DROP TABLE entries; --"};
     for (const std::string& value : values) {
         store_->setString(value, value);
         EXPECT_EQ(store_->getString(value), value);
@@ -64,7 +65,8 @@ TEST_P(KeyValueStoreContract, KeepsUnusualTextsExactly) {
 }
 
 TEST_P(KeyValueStoreContract, NumbersAtTheLimits) {
-    for (const int value : {0, 1, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    for (const int value :
+         {0, 1, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         store_->setInt("n", value);
         EXPECT_EQ(store_->getInt("n"), value);
     }
@@ -97,7 +99,8 @@ std::unique_ptr<KeyValueStore> openSqlite(const std::filesystem::path& directory
 INSTANTIATE_TEST_SUITE_P(
     Stores, KeyValueStoreContract,
     ::testing::Values(
-        StoreMaker{"Memory", [](const std::filesystem::path&) -> std::unique_ptr<KeyValueStore> {
+        StoreMaker{"Memory",
+                   [](const std::filesystem::path&) -> std::unique_ptr<KeyValueStore> {
                        return std::make_unique<MemoryKeyValueStore>();
                    }},
         StoreMaker{"Sqlite", openSqlite}),

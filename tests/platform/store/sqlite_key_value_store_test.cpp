@@ -1,7 +1,6 @@
 #include "platform/store/sqlite_key_value_store.h"
 
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include <fstream>
@@ -80,38 +79,40 @@ TEST_P(SqliteKeyValueStoreBadPlace, OpeningGivesAnErrorValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, SqliteKeyValueStoreBadPlace,
-    ::testing::Values(
-        BadPlace{"DirectoryIsAFile",
-                 [](const std::filesystem::path& root) {
-                     writeFile(root / "plain", "not a directory");
-                     return root / "plain";
-                 }},
-        BadPlace{"DirectoryUnderAFile",
-                 [](const std::filesystem::path& root) {
-                     writeFile(root / "plain", "not a directory");
-                     return root / "plain" / "inner";
-                 }},
-        BadPlace{"StoreFileIsGarbage",
-                 [](const std::filesystem::path& root) {
-                     writeFile(root / SqliteKeyValueStore::fileName,
-                               std::string(8192, '\x5a') + "this is not a database");
-                     return root;
-                 }},
-        BadPlace{"StoreFileIsADirectory",
-                 [](const std::filesystem::path& root) {
-                     std::filesystem::create_directory(root / SqliteKeyValueStore::fileName);
-                     return root;
-                 }},
-        BadPlace{"StoreFileHasAForeignTable", [](const std::filesystem::path& root) {
-                     // Another program's database in the same place, with a table of
-                     // the same name but another shape.
-                     sqlite3* db = nullptr;
-                     const auto file = root / SqliteKeyValueStore::fileName;
-                     sqlite3_open(file.c_str(), &db);
-                     sqlite3_exec(db, "CREATE TABLE entries (id INTEGER);", nullptr, nullptr, nullptr);
-                     sqlite3_close(db);
-                     return root;
-                 }}),
+    ::testing::Values(BadPlace{"DirectoryIsAFile",
+                               [](const std::filesystem::path& root) {
+                                   writeFile(root / "plain", "not a directory");
+                                   return root / "plain";
+                               }},
+                      BadPlace{"DirectoryUnderAFile",
+                               [](const std::filesystem::path& root) {
+                                   writeFile(root / "plain", "not a directory");
+                                   return root / "plain" / "inner";
+                               }},
+                      BadPlace{"StoreFileIsGarbage",
+                               [](const std::filesystem::path& root) {
+                                   writeFile(root / SqliteKeyValueStore::fileName,
+                                             std::string(8192, '\x5a') + "this is not a database");
+                                   return root;
+                               }},
+                      BadPlace{"StoreFileIsADirectory",
+                               [](const std::filesystem::path& root) {
+                                   std::filesystem::create_directory(root /
+                                                                     SqliteKeyValueStore::fileName);
+                                   return root;
+                               }},
+                      BadPlace{"StoreFileHasAForeignTable",
+                               [](const std::filesystem::path& root) {
+                                   // Another program's database in the same place, with a table of
+                                   // the same name but another shape.
+                                   sqlite3* db = nullptr;
+                                   const auto file = root / SqliteKeyValueStore::fileName;
+                                   sqlite3_open(file.c_str(), &db);
+                                   sqlite3_exec(db, "CREATE TABLE entries (id INTEGER);", nullptr,
+                                                nullptr, nullptr);
+                                   sqlite3_close(db);
+                                   return root;
+                               }}),
     [](const ::testing::TestParamInfo<BadPlace>& info) { return std::string(info.param.name); });
 
 TEST(SqliteKeyValueStore, ATruncatedStoreFileIsRefused) {
@@ -119,12 +120,15 @@ TEST(SqliteKeyValueStore, ATruncatedStoreFileIsRefused) {
     {
         auto store = openOrFail(directory.path());
         ASSERT_NE(store, nullptr);
-        for (int i = 0; i < 200; ++i) store->setString("key" + std::to_string(i), std::string(500, 'v'));
+        for (int i = 0; i < 200; ++i)
+            store->setString("key" + std::to_string(i), std::string(500, 'v'));
         store->flush();
     }
     const auto file = directory.path() / SqliteKeyValueStore::fileName;
-    std::filesystem::remove(directory.path() / (std::string(SqliteKeyValueStore::fileName) + "-wal"));
-    std::filesystem::remove(directory.path() / (std::string(SqliteKeyValueStore::fileName) + "-shm"));
+    std::filesystem::remove(directory.path() /
+                            (std::string(SqliteKeyValueStore::fileName) + "-wal"));
+    std::filesystem::remove(directory.path() /
+                            (std::string(SqliteKeyValueStore::fileName) + "-shm"));
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
     const auto opened = SqliteKeyValueStore::open(directory.path());
     EXPECT_EQ(opened.store, nullptr);

@@ -10,9 +10,10 @@ namespace ludo::testing {
 // A fresh directory under the system's temporary directory, removed with everything
 // in it when the object goes.
 class TempDirectory {
-public:
+  public:
     TempDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ludo-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ludo-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         path_ = pattern;
     }
@@ -25,7 +26,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
