@@ -19,6 +19,14 @@ bool DeploymentSettings::allServersOnLoopback() const {
     return std::all_of(list.begin(), list.end(), [](const NamedServer& s) { return s.server->isLoopback(); });
 }
 
+std::vector<std::string> DeploymentSettings::plainHttpServers() const {
+    std::vector<std::string> names;
+    for (const auto& [name, server] : servers()) {
+        if (server->isPlainHttp()) names.push_back(name);
+    }
+    return names;
+}
+
 void DeploymentSettings::logPlainHttpWarnings() const {
     for (const auto& [name, server] : servers()) {
         if (server->isPlainHttp()) {

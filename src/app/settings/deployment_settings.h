@@ -38,7 +38,9 @@ struct DeploymentSettings {
 
     // True when every server is on this machine (the sandbox set-up).
     bool allServersOnLoopback() const;
-    // Logs one warning for each server that a settings file put on plain http.
+    // Names of the servers that a settings file put on plain http.
+    std::vector<std::string> plainHttpServers() const;
+    // Logs one warning for each of them; called once at start-up.
     void logPlainHttpWarnings() const;
 };
 
