@@ -1,0 +1,105 @@
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const https = require('node:https');
+const { spawn } = require('node:child_process');
+const { startTestSandbox } = require('../test_support/helpers');
+const { parseArgs, resolveOptions } = require('../lib/options');
+const { isLoopback } = require('../lib/http_util');
+
+test('options: port layout, overrides and errors', () => {
+  const options = resolveOptions(parseArgs(['--port-base', '4000', '--web-port=4100', '--test-mode', '--slow-path', '/login']));
+  assert.deepEqual(
+    [options.accountPort, options.classicPort, options.moves36Port, options.ekgotiPort, options.tournamentPort,
+      options.backofficePort, options.withdrawPort, options.webPort],
+    [4001, 4002, 4003, 4004, 4003, 4005, 4006, 4100],
+  );
+  assert.equal(options.testMode, true);
+  assert.deepEqual(options.slowPaths, ['/login']);
+  assert.equal(resolveOptions({}).accountPort, 3001);
+  assert.throws(() => parseArgs(['--bogus']), /unknown option/);
+  assert.throws(() => parseArgs(['--account-port', 'x']), /whole number/);
+  assert.throws(() => parseArgs(['--test-mode=yes']), /takes no value/);
+});
+
+test('admin peers: loopback addresses only', () => {
+  const cases = [['127.0.0.1', true], ['127.0.0.2', true], ['::1', true], ['::ffff:127.0.0.1', true],
+    ['10.0.0.5', false], ['::ffff:192.168.1.2', false], ['', false], [undefined, false]];
+  for (const [address, expected] of cases) assert.equal(isLoopback(address), expected, String(address));
+});
+
+test('injected faults: an error status for a number of requests, a delay until cleared', async (t) => {
+  const s = await startTestSandbox();
+  t.after(() => s.close());
+  assert.equal((await s.admin('/fault', { path: '/getGameVersion', status: 500, count: 1 })).ok, true);
+  const failed = await s.request('account', '/getGameVersion', { body: {} });
+  assert.equal(failed.status, 500);
+  assert.equal((await s.request('account', '/getGameVersion', { body: {} })).status, 200, 'count used up');
+
+  assert.equal((await s.admin('/fault', { path: '/PhpApis/index.php/Kyc/getKyc', delayMs: 600000 })).ok, true);
+  await assert.rejects(fetch(`${s.base('backoffice')}/PhpApis/index.php/Kyc/getKyc`, {
+    method: 'POST', body: '{"userId":"1"}', signal: AbortSignal.timeout(300),
+  }), /TimeoutError|aborted/);
+  assert.equal((await s.admin('/faults')).faults.length, 1);
+  await s.admin('/fault?path=/PhpApis/index.php/Kyc/getKyc', undefined, 'DELETE');
+  const answer = await s.request('backoffice', '/PhpApis/index.php/Kyc/getKyc', { body: { userId: '1' } });
+  assert.equal(answer.json.msg, 'Invalid User');
+  assert.equal((await s.admin('/fault', { path: '/admin/users', status: 500 })).ok, false);
+});
+
+test('--slow-path delays the named request', async (t) => {
+  const s = await startTestSandbox({ slowPaths: ['/getSettings'], slowMs: 600000 });
+  t.after(() => s.close());
+  await assert.rejects(fetch(`${s.base('account')}/getSettings`, { method: 'POST', body: '{}', signal: AbortSignal.timeout(300) }));
+  assert.equal((await s.request('account', '/getGameVersion', { body: {} })).status, 200);
+});
+
+test('--https: a self-signed certificate the client can trust', async (t) => {
+  const s = await startTestSandbox({ https: true });
+  t.after(() => s.close());
+  const certPath = s.sandbox.ports.cert;
+  assert.equal(certPath, path.join(s.dataDir, 'cert.pem'));
+  const get = (ca) => new Promise((resolve, reject) => {
+    https.get({ host: '127.0.0.1', port: s.sandbox.ports.account, path: '/getnoticetext', ca }, (res) => {
+      let text = '';
+      res.on('data', (c) => { text += c; });
+      res.on('end', () => resolve(JSON.parse(text)));
+    }).on('error', reject);
+  });
+  assert.equal((await get(fs.readFileSync(certPath))).status, true);
+  await assert.rejects(get(undefined), /self-signed|certificate/);
+  const gateways = await new Promise((resolve) => {
+    https.get({ host: '127.0.0.1', port: s.sandbox.ports.account, path: '/getpaymentGatewayes', ca: fs.readFileSync(certPath) }, (res) => {
+      let text = '';
+      res.on('data', (c) => { text += c; });
+      res.on('end', () => resolve(JSON.parse(text)));
+    });
+  });
+  assert.ok(gateways.result[1].api_url.startsWith('https://127.0.0.1:'));
+});
+
+test('command line: prints the ready line, serves, stops on SIGTERM', async (t) => {
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'ludo-sandbox-cli-'));
+  t.after(() => fs.rmSync(dataDir, { recursive: true, force: true }));
+  const child = spawn(process.execPath, [path.join(__dirname, '..', 'index.js'),
+    '--port-base', '0', '--data-dir', dataDir, '--test-mode', '--no-match', '--quiet']);
+  const ports = await new Promise((resolve, reject) => {
+    let seen = '';
+    child.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const line = seen.split('\n').find((l) => l.startsWith('sandbox ready '));
+      if (line) resolve(JSON.parse(line.slice('sandbox ready '.length)));
+    });
+    child.on('exit', (code) => reject(new Error(`exited with ${code}`)));
+  });
+  for (const name of ['account', 'backoffice', 'withdraw', 'web']) assert.ok(ports[name] > 0, name);
+  const answer = await (await fetch(`http://127.0.0.1:${ports.account}/getGameVersion`, { method: 'POST', body: '{}' })).json();
+  assert.equal(answer.status, true);
+  const exitCode = new Promise((resolve) => child.on('exit', (code) => resolve(code)));
+  child.kill('SIGTERM');
+  assert.equal(await exitCode, 0);
+  assert.ok(fs.existsSync(path.join(dataDir, 'sandbox.sqlite')));
+});
