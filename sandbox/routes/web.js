@@ -1,10 +1,11 @@
 'use strict';
 // The public web site: the rules, terms and privacy pages, the share landing
-// page and the pictures the client shows (menu banner, banners, QR code).
+// page and the pictures the client shows (menu banner, banners, QR code), and
+// a default avatar where the social network's pictures would be.
 
 const express = require('express');
 const { page } = require('../lib/http_util');
-const { stripedBanner, checkerCode } = require('../lib/png');
+const { encodePng, stripedBanner, checkerCode } = require('../lib/png');
 
 const PAGES = {
   '/': ['Ludo', `<p>Play Ludo with friends and players across India: Classic, Timer, 36 Moves and One Token games,
@@ -38,6 +39,16 @@ function pictures() {
   };
 }
 
+// Stand-in for the social network's picture host: "/" + social id + "/picture".
+function avatar() {
+  return encodePng(128, 128, (x, y) => {
+    const dx = x - 64;
+    const head = dx * dx + (y - 48) * (y - 48) < 22 * 22;
+    const body = y > 78 && dx * dx + (y - 128) * (y - 128) < 46 * 46;
+    return head || body ? [255, 255, 255] : [96, 125, 139];
+  });
+}
+
 function webRoutes() {
   const router = express.Router();
   for (const [path, [title, body]] of Object.entries(PAGES)) {
@@ -47,6 +58,8 @@ function webRoutes() {
   for (const [path, bytes] of Object.entries(pictures())) {
     router.get(path, (req, res) => res.type('image/png').send(bytes));
   }
+  const face = avatar();
+  router.get(/^\/[A-Za-z0-9_.-]{0,64}\/picture$/, (req, res) => res.type('image/png').send(face));
   return router;
 }
 

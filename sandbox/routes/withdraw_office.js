@@ -1,5 +1,5 @@
 'use strict';
-// The withdrawal back office: withdrawal requests from the wallet panel.
+// The withdrawal back offices: bank and Paytm withdrawal requests from the wallet panel.
 
 const express = require('express');
 const { field } = require('../lib/http_util');
@@ -28,6 +28,17 @@ function withdrawOfficeRoutes(services) {
       return res.json({ status: 0, success: 0, msg: 'Unknown payment type' });
     }
     const error = withdrawals.request(user, request);
+    if (error) return res.json({ status: 0, success: 0, msg: error });
+    return res.json({ status: 1, success: 1, msg: 'Withdraw request is sent' });
+  });
+
+  // The second withdrawal office, under a folder of its own: Paytm withdrawals.
+  router.post('/paytm/PhpApis/index.php/Withdraw/addWithdrawAmount', (req, res) => {
+    const user = accounts.byId(field(req.body, 'userId'));
+    if (!user) return res.json({ status: 0, success: 0, msg: 'Invalid User' });
+    const error = withdrawals.request(user, {
+      amount: field(req.body, 'withdrawAmount', 20), method: 'paytm', mobile: field(req.body, 'userMobileNo'),
+    });
     if (error) return res.json({ status: 0, success: 0, msg: error });
     return res.json({ status: 1, success: 1, msg: 'Withdraw request is sent' });
   });

@@ -97,6 +97,7 @@ test('web site: pages and a valid PNG banner', async (t) => {
   const length = banner.readUInt32BE(8);
   assert.equal(crc32(banner.subarray(12, 16 + length)), banner.readUInt32BE(16 + length), 'IHDR checksum');
   assert.equal((await s.request('web', '/missing.html')).status, 404);
+  assert.equal((await s.request('web', '/1234567/picture?type=large')).headers.get('content-type'), 'image/png');
 });
 
 test('profile picture upload through a multipart form', async (t) => {

@@ -125,8 +125,14 @@ test('withdrawals: identity approval, limits, balance and daily count', async (t
   assert.equal((await s.admin(`/withdrawals/${withdrawals[0].id}`, { approve: false, reason: 'Bank refused' })).ok, true);
   assert.equal(await winWallet(), '1800', 'a rejected withdrawal is given back');
   assert.equal((await bankPanel('B1001xy12abcd')).msg, 'Duplicate order id');
+  const paytm = (userMobileNo) => s.request('withdraw', '/paytm/PhpApis/index.php/Withdraw/addWithdrawAmount', {
+    body: { userId: user.userId, withdrawAmount: '100', userMobileNo },
+  }).then((r) => r.json);
+  assert.equal((await paytm('12345')).msg, 'Please enter valid mobile number');
+  assert.equal((await paytm('9876543210')).success, 1);
+  assert.equal(await winWallet(), '1700');
 
   const { data } = await s.form('/transition', { userId: user.userId });
   const statuses = data.flat().filter((e) => e.category === 'withdraw').map((e) => e.status);
-  assert.deepEqual(statuses, ['Rejected', 'Pending', 'Pending']);
+  assert.deepEqual(statuses, ['Rejected', 'Pending', 'Pending', 'Pending']);
 });
