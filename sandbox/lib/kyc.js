@@ -6,6 +6,7 @@
 const { now } = require('./db');
 const { randomToken } = require('./secrets');
 const { isPng, isJpeg } = require('./png');
+const { decodeBase64 } = require('./base64');
 
 const MAX_PICTURE_BYTES = 10 * 1024 * 1024;
 const VERIFIED = 'Verified';
@@ -26,7 +27,7 @@ function isAccountNo(text) { return /^\d{6,20}$/.test(text); }
 
 function decodePicture(base64) {
   if (typeof base64 !== 'string' || base64.length === 0) return null;
-  const bytes = Buffer.from(base64.replace(/\s/g, ''), 'base64');
+  const bytes = decodeBase64(base64);
   if (bytes.length > MAX_PICTURE_BYTES) return null;
   return isPng(bytes) || isJpeg(bytes) ? bytes : null;
 }

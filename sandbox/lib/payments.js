@@ -6,6 +6,7 @@
 const { now } = require('./db');
 const { toPaise, toText, toNumber } = require('./money');
 const { isPng, isJpeg } = require('./png');
+const { decodeBase64 } = require('./base64');
 
 const PACKAGES = [
   [1, 'Starter', 50, 50], [2, 'Classic', 100, 100], [3, 'Pro', 500, 500], [4, 'Champion', 1000, 1000],
@@ -110,7 +111,7 @@ function createPayments(db, { accounts }) {
       const utr = String(remark || '').trim();
       if (paise === null || paise <= 0 || paise > MAX_MANUAL_AMOUNT) return 'Invalid amount';
       if (!/^[A-Za-z0-9_-]{4,40}$/.test(utr)) return 'Invalid transaction id';
-      const image = Buffer.from(String(imageBase64 || '').replace(/\s/g, ''), 'base64');
+      const image = decodeBase64(imageBase64);
       if (image.length > MAX_SCREENSHOT_BYTES || !(isPng(image) || isJpeg(image))) return 'Invalid screenshot';
       return db.transaction(() => {
         if (q.remarkTaken.get(utr)) return 'ER_DUP_ENTRY';

@@ -9,6 +9,7 @@ const { spawn } = require('node:child_process');
 const { startTestSandbox } = require('../test_support/helpers');
 const { parseArgs, resolveOptions } = require('../lib/options');
 const { isLoopback } = require('../lib/http_util');
+const { decodeBase64 } = require('../lib/base64');
 
 test('options: port layout, overrides and errors', () => {
   const options = resolveOptions(parseArgs(['--port-base', '4000', '--web-port=4100', '--test-mode', '--slow-path', '/login']));
@@ -29,6 +30,14 @@ test('admin peers: loopback addresses only', () => {
   const cases = [['127.0.0.1', true], ['127.0.0.2', true], ['::1', true], ['::ffff:127.0.0.1', true],
     ['10.0.0.5', false], ['::ffff:192.168.1.2', false], ['', false], [undefined, false]];
   for (const [address, expected] of cases) assert.equal(isLoopback(address), expected, String(address));
+});
+
+test('Base64 from forms: an unescaped "+" that became a space still decodes', () => {
+  const bytes = Buffer.from([0xfb, 0xef, 0xbe, 0x00, 0x01]);
+  const text = bytes.toString('base64');
+  assert.ok(text.includes('+'));
+  assert.ok(decodeBase64(text.replace(/\+/g, ' ')).equals(bytes));
+  assert.ok(decodeBase64(`${text.slice(0, 4)}\r\n${text.slice(4)}`).equals(bytes));
 });
 
 test('injected faults: an error status for a number of requests, a delay until cleared', async (t) => {
