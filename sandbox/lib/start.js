@@ -26,13 +26,20 @@ const { webRoutes } = require('../routes/web');
 
 const MATCH_MODULE = path.join(__dirname, '..', 'match', 'index.js');
 
+// Document addresses are their own key, so the log shows them without it.
+function loggedPath(path) {
+  return path.replace(/(\/Kyc\/document\/)[^/]+/i, '$1...');
+}
+
 function createApp(name, services, routers) {
   const app = express();
   app.disable('x-powered-by');
   app.set('etag', false);
   app.use((req, res, next) => {
     const started = Date.now();
-    res.on('finish', () => services.log.request(`${name} ${req.method} ${req.path} ${res.statusCode} ${Date.now() - started}ms`));
+    res.on('finish', () => services.log.request(
+      `${name} ${req.method} ${loggedPath(req.path)} ${res.statusCode} ${Date.now() - started}ms`,
+    ));
     next();
   });
   app.use(services.faults.middleware());

@@ -47,6 +47,9 @@ test('identity details: statuses, masked numbers, sealed documents', async (t) =
   assert.equal(details.data.accno, ACCOUNT);
   const picture = await s.request('backoffice', new URL(details.data.adharFron_img).pathname);
   assert.equal(picture.headers.get('content-type'), 'image/png');
+  const token = details.data.adharFron_img.split('/').pop();
+  assert.ok(s.lines.some((l) => l.includes('/Kyc/document/... 200')), 'the document request is logged');
+  assert.ok(!s.lines.some((l) => l.includes(token)), 'without its key');
 
   assert.equal((await s.admin(`/kyc/${user.userId}`, { item: 'pan', approve: true })).ok, false, 'nothing to decide');
   await s.admin(`/kyc/${user.userId}`, { item: 'bank', approve: false, reason: 'Name differs' });
