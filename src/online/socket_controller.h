@@ -1,0 +1,103 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "app/controller/global_game_manager.h"
+#include "app/records/dice_number.h"
+#include "app/settings/deployment_settings.h"
+#include "online/socket_connection.h"
+#include "online/socket_controller_hooks.h"
+#include "online/socket_request.h"
+#include "platform/loop/main_loop.h"
+#include "platform/net/http/reachability.h"
+
+namespace ludo::online {
+
+// The single connection between a running networked match and its match server: two
+// queues drained by 0.2 s pumps, the connection state, the table id, the reconnect
+// procedure, the network watchdog and the pause after the app returns.
+class SocketController {
+public:
+    static SocketController* instance;
+
+    static constexpr double RESPONSE_READ_DELAY = 0.2;
+    static constexpr double REQUEST_SEND_DELAY = 0.2;
+    static constexpr double kWatchdogInterval = 2.0;
+
+    SocketController(app::GlobalGameManager& game, const app::DeploymentSettings& settings,
+                     SocketConnectionFactory factory, const platform::Reachability& reachability,
+                     SocketControllerHooks hooks = {});
+    ~SocketController();
+    SocketController(const SocketController&) = delete;
+    SocketController& operator=(const SocketController&) = delete;
+
+    SocketControllerHooks& hooks() { return hooks_; }
+
+    // Start-up of the match scene's socket client: the resumed table id, state NULL,
+    // Connect(), the network watchdog.
+    void StartUp();
+
+    void Connect();
+    void ReConnect();
+    void SendSocketRequest();
+    void HandleSocketResponse();
+    void StartReconnectProcedure();
+    void ResetConnection();
+    void ResetConnection_pending();
+    SocketState GetSocketState() const { return socketState; }
+    void SetSocketState(SocketState state) { socketState = state; }
+    void SetTableId(const std::string& tableId);
+    void OnResumeGame();
+
+    void connect_send_userid_emit();
+    void SendJoiningRequest();
+    void RequestForMatchStatus();
+    void LeaveTable();
+    void SendDiceRequest(app::DiceNumber numberToGenerate, bool isautomove);
+    void SendTokenMoveEvent(const std::string& tokenStatus, int tokenIndex, bool is_Automove);
+    void SendMessage(const std::string& receiverId, const std::string& title, const std::string& desc);
+    void SendCreateRoomRequest();
+    void GetRoomDetails(const std::string& roomId);
+    void SendPrivateRoomJoiningRequst(const std::string& tableId);
+    void getPendingMatches_send_emit();
+    void getPendingMatches_send_emit_from_playwithfriend();
+
+    // The address of the server for the match record's mode and the chosen game type.
+    std::string serverUrl() const;
+
+    std::unique_ptr<SocketConnection> socketManager;
+    std::deque<SocketResponse> socketResponse;
+    std::deque<SocketRequest> socketRequest;
+    std::string TABLE_ID;
+    SocketState socketState = SocketState::NULL_STATE;
+    std::string socket_id;
+    bool isPreocedureRunning = false;
+
+private:
+    void bind(SocketConnection& connection, unsigned generation);
+    void onServerEvent(const std::string& event, const nlohmann::json& arguments);
+    void handleConnect();
+    void handleTimerClock(const nlohmann::json& arguments);
+    void queueJson(const std::string& event, const nlohmann::ordered_json& body);
+    void queuePlain(const std::string& event, const std::string& body);
+    void stopPumps();
+    void closeConnection();
+    platform::Routine reconnectProcedure();
+    bool connectionOpen() const { return socketManager && socketManager->isOpen(); }
+    const std::string& userId() const { return game_.playerPersonalDetails.userId; }
+
+    app::GlobalGameManager& game_;
+    const app::DeploymentSettings& settings_;
+    SocketConnectionFactory factory_;
+    const platform::Reachability& reachability_;
+    SocketControllerHooks hooks_;
+    unsigned generation_ = 0;
+    platform::TimerId sendPump_ = 0;
+    platform::TimerId readPump_ = 0;
+    platform::TimerId watchdog_ = 0;
+    platform::LifeToken life_;
+};
+
+}  // namespace ludo::online

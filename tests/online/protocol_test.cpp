@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "online/base64.h"
+#include "online/incoming_payloads.h"
+#include "online/outgoing_requests.h"
+
+namespace ludo::online {
+namespace {
+
+TEST(Protocol, DvForUserTwelveAndFacesSixOneIsThreeXoredBytes) {
+    // '6' ^ '1', ',' ^ '2', '1' ^ '1'
+    const std::vector<unsigned char> bytes = {'6' ^ '1', ',' ^ '2', '1' ^ '1'};
+    const std::string dv = base64Encode(bytes);
+    EXPECT_EQ(XorEncrypt({6, 1}, "12"), dv);
+    EXPECT_EQ(XorDecrypt(dv, "12"), (std::vector<int>{6, 1}));
+    EXPECT_EQ(XorDecrypt(XorEncrypt({3, 6, 6, 2, 5}, "user-77"), "user-77"), (std::vector<int>{3, 6, 6, 2, 5}));
+}
+
+TEST(Protocol, BadDvGivesNothing) {
+    EXPECT_FALSE(XorDecrypt("not base64!", "12").has_value());
+    EXPECT_FALSE(XorDecrypt(base64Encode({'a', 'b'}), "12").has_value());
+    EXPECT_FALSE(XorDecrypt(XorEncrypt({1}, "9"), "").has_value());
+}
+
+TEST(Protocol, Base64RoundTripsEveryLength) {
+    std::vector<unsigned char> bytes;
+    for (int n = 0; n < 10; ++n) {
+        EXPECT_EQ(base64Decode(base64Encode(bytes)), bytes);
+        bytes.push_back(static_cast<unsigned char>(n * 37));
+    }
+    EXPECT_EQ(base64Encode({'M', 'a'}), "TWE=");
+    EXPECT_FALSE(base64Decode("TW=E").has_value());
+}
+
+TEST(Protocol, FlagsCountOnlyAsTheIntegerOne) {
+    struct Case {
+        nlohmann::json value;
+        bool set;
+    };
+    const Case cases[] = {{1, true}, {true, false}, {"1", false}, {2, false}, {1.0, false}, {nullptr, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(readFlag(nlohmann::json{{"isturn", c.value}}, "isturn"), c.set) << c.value.dump();
+    }
+    EXPECT_FALSE(readFlag(nlohmann::json::object(), "isturn"));
+}
+
+TEST(Protocol, NumbersAreReadFromTheirText) {
+    struct Case {
+        nlohmann::json value;
+        std::optional<long long> number;
+    };
+    const Case cases[] = {{5, 5}, {"5", 5}, {"-3", -3}, {4.0, 4}, {5.5, std::nullopt}, {"5a", std::nullopt},
+                          {"", std::nullopt}, {true, std::nullopt}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(readNumber(nlohmann::json{{"n", c.value}}, "n"), c.number) << c.value.dump();
+    }
+}
+
+nlohmann::json player(std::string id, nlohmann::json isturn, int isWin = 0) {
+    return {{"userId", id},     {"userName", "P" + id}, {"totalLifes", "3"}, {"isturn", isturn},
+            {"isWin", isWin},   {"isStart", 1},         {"tableId", "T1"},   {"status", "Active"},
+            {"fourToken", {{{"tokenIndex", 0}, {"position", "5"}}}}};
+}
+
+TEST(Protocol, PlayerArrayNamesTurnHolderWinnerAndStart) {
+    const nlohmann::json arguments = nlohmann::json::array(
+        {nlohmann::json::array({player("1", true), player("2", "1"), player("3", 1, 1), player("4", 1)})});
+    auto players = readPlayerObjects(arguments);
+    ASSERT_TRUE(players.has_value());
+    ASSERT_EQ(players->size(), 4u);
+    ASSERT_NE(turnHolder(*players), nullptr);
+    EXPECT_EQ(turnHolder(*players)->userId, "3");
+    EXPECT_EQ(winnerId(*players), "3");
+    EXPECT_TRUE(matchStarts(*players));
+    EXPECT_EQ((*players)[0].totalLifes, 3);
+    EXPECT_EQ((*players)[0].fourToken[0].position, 5);
+    EXPECT_TRUE((*players)[0].isActive());
+}
+
+TEST(Protocol, PlayerArrayWithAMissingKeyHasNoEffect) {
+    nlohmann::json broken = player("1", 1);
+    broken.erase("fourToken");
+    EXPECT_FALSE(readPlayerObjects(nlohmann::json::array({nlohmann::json::array({broken})})).has_value());
+    EXPECT_FALSE(readPlayerObjects(nlohmann::json::array({"text"})).has_value());
+    EXPECT_FALSE(readPlayerObjects(nlohmann::json::array()).has_value());
+}
+
+TEST(Protocol, DiceAndMoveResultsOutsideOneToSixAreIgnored) {
+    for (int face : {0, 1, 6, 7}) {
+        const bool valid = face >= 1 && face <= 6;
+        EXPECT_EQ(readDiceResult(nlohmann::json::array({{{"userId", "7"}, {"diceNumber", face}}})).has_value(), valid);
+        EXPECT_EQ(readTokenMoveResult(
+                      nlohmann::json::array({{{"userId", "7"}, {"tokenIndex", 1}, {"diceNum", face}}}))
+                      .has_value(),
+                  valid);
+    }
+    EXPECT_FALSE(readDiceResult(nlohmann::json::array({{{"diceNumber", 3}}})).has_value());
+}
+
+TEST(Protocol, RequestRecordsKeepTheirKeyOrder) {
+    SendMessageData message{"12", "12", "m", "Hi", "T1", "12"};
+    EXPECT_EQ(message.toJson().dump(),
+              R"({"from":"12","to":"12","title":"m","desc":"Hi","tableId":"T1","userId":"12","playerType":"Real"})");
+    PrivateRoomJoinRequest join;
+    join.userId = "12";
+    join.players = "4";
+    join.color = colorText(app::BoardColors::RED);
+    join.gameMode = gameModeText(true);
+    join.tableId = "5544";
+    EXPECT_EQ(join.toJson().dump(),
+              R"({"userId":"12","roomId":"","players":"4","color":"Red","type":"Real","gameMode":"Quick",)"
+              R"("value":"","tableId":"5544","isFree":"No","playerType":"Real"})");
+    sendjoinRequest_data ask{77, 12, "Asha", "s1", "s2"};
+    EXPECT_EQ(ask.toJson().dump(),
+              R"({"tableIdTOJoin":77,"senderUserId":12,"senderUserName":"Asha","senderSocketId":"s1",)"
+              R"("receiverSocketId":"s2"})");
+}
+
+}  // namespace
+}  // namespace ludo::online
