@@ -63,19 +63,19 @@ function parseArgs(argv) {
       inline = flag.slice(eq + 1);
       flag = flag.slice(0, eq);
     }
-    const spec = FLAGS[flag];
-    if (!spec) throw new Error(`unknown option ${flag} (see --help)`);
-    if (spec.kind === 'flag') {
+    const flagDef = FLAGS[flag];
+    if (!flagDef) throw new Error(`unknown option ${flag} (see --help)`);
+    if (flagDef.kind === 'flag') {
       if (inline !== undefined) throw new Error(`${flag} takes no value`);
-      options[spec.key] = true;
+      options[flagDef.key] = true;
       continue;
     }
     const value = inline !== undefined ? inline : argv[++i];
     if (value === undefined) throw new Error(`${flag} needs a value`);
-    if (spec.kind === 'port') options[spec.key] = parseNumber(flag, value, 65535);
-    else if (spec.kind === 'count') options[spec.key] = parseNumber(flag, value, 3600000);
-    else if (spec.kind === 'list') (options[spec.key] = options[spec.key] || []).push(value);
-    else options[spec.key] = value;
+    if (flagDef.kind === 'port') options[flagDef.key] = parseNumber(flag, value, 65535);
+    else if (flagDef.kind === 'count') options[flagDef.key] = parseNumber(flag, value, 3600000);
+    else if (flagDef.kind === 'list') (options[flagDef.key] = options[flagDef.key] || []).push(value);
+    else options[flagDef.key] = value;
   }
   return options;
 }
