@@ -1,0 +1,58 @@
+#include "api/answer_reader.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace ludo::api {
+
+namespace {
+
+const nlohmann::json* member(const nlohmann::json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    const auto found = object.find(key);
+    if (found == object.end() || found->is_null()) return nullptr;
+    return &*found;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> AnswerReader::object(std::string_view answer) {
+    nlohmann::json parsed = nlohmann::json::parse(answer, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+    return parsed;
+}
+
+std::optional<std::string> AnswerReader::text(const nlohmann::json& object, const char* key) {
+    const nlohmann::json* value = member(object, key);
+    if (!value) return std::nullopt;
+    if (value->is_string()) return value->get<std::string>();
+    if (value->is_number() || value->is_boolean()) return value->dump();
+    return std::nullopt;
+}
+
+std::optional<double> AnswerReader::number(const nlohmann::json& object, const char* key) {
+    const nlohmann::json* value = member(object, key);
+    if (!value) return std::nullopt;
+    if (value->is_number()) return value->get<double>();
+    if (!value->is_string()) return std::nullopt;
+    const std::string& text = value->get_ref<const std::string&>();
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double parsed = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(parsed)) return std::nullopt;
+    return parsed;
+}
+
+bool AnswerReader::has(const nlohmann::json& object, const char* key) { return member(object, key) != nullptr; }
+
+bool AnswerReader::isTrueOrOne(const nlohmann::json& object, const char* key) {
+    const nlohmann::json* value = member(object, key);
+    return value && ((value->is_boolean() && value->get<bool>()) || (value->is_number() && value->get<double>() == 1));
+}
+
+bool AnswerReader::isOne(const nlohmann::json& object, const char* key) {
+    const nlohmann::json* value = member(object, key);
+    return value && ((value->is_number() && value->get<double>() == 1) || (value->is_string() && *value == "1"));
+}
+
+}  // namespace ludo::api

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "api/records/json_text.h"
+
+namespace ludo::api {
+
+// The device members of the registration and device-update requests, read from this
+// machine. A member the machine cannot tell stays unset (sent as null).
+struct DeviceDetails {
+    JsonText deviceId;         // stable per machine, never the raw machine id
+    JsonText deviceName;       // host name, "'" replaced by a space
+    JsonText deviceModel;      // the same text as the name
+    JsonText deviceOs;         // kernel name, release and machine type
+    JsonText deviceRam;        // memory in megabytes, as decimal text
+    JsonText deviceProcessor;  // the first processor's model name
+
+    static DeviceDetails fromThisMachine();
+    // The identifier sent for a machine id: 32 hex digits of a salted SHA-256, so that
+    // the id the system uses elsewhere cannot be read back from what the servers see.
+    static std::string deviceIdFor(std::string_view machineId);
+};
+
+}  // namespace ludo::api

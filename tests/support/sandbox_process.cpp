@@ -1,0 +1,205 @@
+#include "support/sandbox_process.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/settings/deployment_settings_loader.h"
+
+extern char** environ;
+
+namespace ludo::test {
+
+namespace {
+
+constexpr std::string_view kReadyMarker = "sandbox ready ";
+
+std::string makeTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ludo-sandbox-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+size_t appendReply(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+}  // namespace
+
+SandboxProcess::SandboxProcess() : SandboxProcess(Options{}) {}
+
+SandboxProcess::SandboxProcess(Options options) : options_(std::move(options)) { start(); }
+
+SandboxProcess::~SandboxProcess() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (reader_.joinable()) reader_.join();
+    if (!dataDir_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+}
+
+void SandboxProcess::start() {
+    dataDir_ = makeTempDir();
+    if (dataDir_.empty()) return;
+
+    const std::string script = std::string(LUDO_SOURCE_ROOT) + "/sandbox/index.js";
+    std::vector<std::string> args = {"node", script, "--test-mode", "--port-base", "0", "--data-dir", dataDir_};
+    if (options_.https) args.push_back("--https");
+    args.insert(args.end(), options_.extraArgs.begin(), options_.extraArgs.end());
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    const int spawned = posix_spawnp(&pid_, "node", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (spawned != 0) {
+        pid_ = -1;
+        close(pipeFds[0]);
+        output_ = "could not start node: " + std::string(strerror(spawned));
+        return;
+    }
+    // The sandbox's output is read all the time, so that it never blocks on a full pipe.
+    reader_ = std::thread([this, fd = pipeFds[0]] { readOutput(fd); });
+
+    std::unique_lock lock(mutex_);
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(static_cast<long long>(options_.startSeconds * 1000));
+    std::string readyLine;
+    changed_.wait_until(lock, deadline, [&] {
+        const auto at = output_.find(kReadyMarker);
+        if (at != std::string::npos) {
+            const auto end = output_.find('\n', at);
+            if (end == std::string::npos) return outputClosed_;
+            readyLine = output_.substr(at + kReadyMarker.size(), end - at - kReadyMarker.size());
+            return true;
+        }
+        return outputClosed_;
+    });
+    const nlohmann::json ports = nlohmann::json::parse(readyLine, nullptr, false);
+    if (!ports.is_object()) return;
+    for (const auto& [name, value] : ports.items()) {
+        if (value.is_number_integer()) ports_[name] = value.get<int>();
+        if (name == "tournamentHost" && value.is_string()) tournamentHost_ = value.get<std::string>();
+    }
+    ready_ = port("account") > 0;
+}
+
+void SandboxProcess::readOutput(int fd) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        std::lock_guard lock(mutex_);
+        if (got <= 0) {
+            outputClosed_ = true;
+            changed_.notify_all();
+            break;
+        }
+        output_.append(buffer, static_cast<size_t>(got));
+        changed_.notify_all();
+    }
+    close(fd);
+}
+
+std::string SandboxProcess::output() const {
+    std::lock_guard lock(mutex_);
+    return output_;
+}
+
+int SandboxProcess::port(const std::string& name) const {
+    const auto found = ports_.find(name);
+    return found == ports_.end() ? 0 : found->second;
+}
+
+std::string SandboxProcess::certPath() const { return options_.https ? dataDir_ + "/cert.pem" : ""; }
+
+std::string SandboxProcess::settingsJson(const SettingsOptions& options) const {
+    const std::string scheme = options_.https ? "https" : "http";
+    const auto server = [&](const std::string& name, const char* host, const std::string& serverScheme) {
+        return nlohmann::ordered_json{{"scheme", serverScheme}, {"host", host}, {"port", port(name)}};
+    };
+    nlohmann::ordered_json servers = {
+        {"account", server("account", "127.0.0.1", scheme)},
+        {"matchClassic", server("classic", "127.0.0.1", scheme)},
+        {"matchMoves36", server("moves36", "127.0.0.1", scheme)},
+        {"matchLudoEkGoti", server("ekgoti", "127.0.0.1", scheme)},
+        {"tournament", server("tournament", tournamentHost_.c_str(), scheme)},
+        {"backOffice", server("backoffice", "127.0.0.1", scheme)},
+        // The sandbox's withdrawal office speaks plain http even under --https.
+        {"withdrawalA", server("withdraw", "127.0.0.1", "http")},
+        {"withdrawalB", server("withdraw", "127.0.0.1", "http")},
+        {"webSite", server("web", "127.0.0.1", scheme)},
+        {"socialGraph", server("web", "127.0.0.1", scheme)},
+    };
+    servers["withdrawalB"]["path"] = "/paytm";
+    nlohmann::ordered_json root = {
+        {"servers", servers},
+        {"freePlayMobileNumber", options.freePlayMobileNumber},
+        {"addMoneyOnlyMobileNumber", options.addMoneyOnlyMobileNumber},
+        {"clientVersion", options.clientVersion},
+        {"caFile", options_.https && options.trustCertificate ? certPath() : ""},
+        {"requestTimeoutSeconds", options.requestTimeoutSeconds},
+        {"identityRequestTimeoutSeconds", options.identityRequestTimeoutSeconds},
+    };
+    return root.dump(2);
+}
+
+std::string SandboxProcess::writeSettingsFile(const SettingsOptions& options) const {
+    const std::string path = dataDir_ + "/client-settings.json";
+    std::ofstream(path) << settingsJson(options);
+    return path;
+}
+
+app::DeploymentSettings SandboxProcess::settings(const SettingsOptions& options) const {
+    auto loaded = app::DeploymentSettingsLoader::parse(settingsJson(options));
+    return loaded.settings.value_or(app::DeploymentSettings{});
+}
+
+std::optional<std::string> SandboxProcess::admin(const std::string& path, const std::string& body) const {
+    CURL* easy = curl_easy_init();
+    if (!easy) return std::nullopt;
+    const std::string url =
+        std::string(options_.https ? "https" : "http") + "://127.0.0.1:" + std::to_string(port("account")) + path;
+    std::string reply;
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendReply);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, 30L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    if (options_.https) curl_easy_setopt(easy, CURLOPT_CAINFO, certPath().c_str());
+    if (!body.empty()) curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.c_str());
+    const CURLcode code = curl_easy_perform(easy);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(easy);
+    if (code != CURLE_OK || status >= 400) return std::nullopt;
+    return reply;
+}
+
+}  // namespace ludo::test
