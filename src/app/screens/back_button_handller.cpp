@@ -1,0 +1,91 @@
+#include "app/screens/back_button_handller.h"
+
+#include <string>
+
+#include "app/controller/global_game_manager.h"
+#include "app/screens/main_menu_controller.h"
+#include "app/screens/message_script.h"
+#include "app/screens/screen_back_action.h"
+#include "app/screens/ui_sounds.h"
+#include "platform/log/log.h"
+
+namespace ludo::app {
+
+namespace {
+// The screen's own back action, when the screen is open and has one; true if it acted.
+bool runScreenBackAction(const MainMenuController& menu, MainMenuScreens screenName) {
+    platform::SceneObject* screen = menu.GetScreen(screenName);
+    auto* action = screen ? screen->getBehaviour<ScreenBackAction>() : nullptr;
+    return action && action->OnBackAction();
+}
+
+// Leaves `top` for `target`. A top screen above the first layer would stay over the
+// target, so it is closed as well.
+void backTo(MainMenuController& menu, MainMenuScreens top, MainMenuScreens target) {
+    if (MainMenuController::GetScreenLayer(top) != MainMenuController::GetScreenLayer(target)) {
+        menu.DestroyScreen(top);
+    }
+    menu.ShowScreen(target);
+}
+}  // namespace
+
+BackButtonHandller::BackButtonHandller(platform::Scene& scene) : scene_(scene) {
+    scene_.setBackHandler([this] { OnBackKey(); });
+}
+
+BackButtonHandller::~BackButtonHandller() { scene_.setBackHandler({}); }
+
+void BackButtonHandller::OnBackKey() {
+    const GlobalGameManager* controller = GlobalGameManager::instance;
+    const bool inGame = controller ? controller->GetSceneName() == GameScenes::InGame
+                                   : MainMenuController::instance == nullptr;
+    if (inGame) {
+        if (inGameBackKey) inGameBackKey();
+        return;
+    }
+    if (MainMenuController::instance) onMenuBackKey(*MainMenuController::instance);
+}
+
+void BackButtonHandller::onMenuBackKey(MainMenuController& menu) {
+    if (menu.ISButtonLock()) return;
+    menu.ToggleButtonLock(true);
+    const MainMenuScreens top = menu.GetDestroyableScreen();
+    UiSounds::PlayClick();
+    switch (top) {
+        case MainMenuScreens::MainMenu:
+            menu.ShowMessage(
+                "Are you sure you want to exit?",
+                [] {
+                    if (GlobalGameManager::instance && GlobalGameManager::instance->hooks().quit) {
+                        GlobalGameManager::instance->hooks().quit();
+                    }
+                },
+                {}, "Yes", "No");
+            break;
+        case MainMenuScreens::Message:
+            if (platform::SceneObject* popUp = menu.GetScreen(MainMenuScreens::Message)) {
+                if (auto* message = popUp->getBehaviour<MessageScript>()) message->ExecuteDefaultMethod();
+            }
+            break;
+        case MainMenuScreens::Profile: menu.ShowScreen(MainMenuScreens::PlayerProfileMenu); break;
+        case MainMenuScreens::Registration:
+        case MainMenuScreens::Tournament: runScreenBackAction(menu, top); break;
+        case MainMenuScreens::PlayerProfileMenu:
+        case MainMenuScreens::PayoutManagement:
+            if (!runScreenBackAction(menu, top)) menu.ShowScreen(MainMenuScreens::MainMenu);
+            break;
+        case MainMenuScreens::ColorSelection:
+        case MainMenuScreens::Settings:
+        case MainMenuScreens::LeaderBoard:
+        case MainMenuScreens::OfflineColorSelection:
+        case MainMenuScreens::LudoMenu:
+        case MainMenuScreens::LocalPlayerSelection: backTo(menu, top, MainMenuScreens::MainMenu); break;
+        case MainMenuScreens::KYC:
+        case MainMenuScreens::TransactionHistory: backTo(menu, top, MainMenuScreens::PayoutManagement); break;
+        case MainMenuScreens::AssetStore:
+        case MainMenuScreens::BuddyScreen: backTo(menu, top, MainMenuScreens::LudoMenu); break;
+        default: log::info("cannot use backKey here "); break;
+    }
+}
+
+}  // namespace ludo::app
