@@ -103,6 +103,7 @@ void SandboxProcess::start() {
     for (const auto& [name, value] : ports.items()) {
         if (value.is_number_integer()) ports_[name] = value.get<int>();
         if (name == "tournamentHost" && value.is_string()) tournamentHost_ = value.get<std::string>();
+        if (name == "cert" && value.is_string()) certPath_ = value.get<std::string>();
     }
     ready_ = port("account") > 0;
 }
@@ -134,19 +135,21 @@ int SandboxProcess::port(const std::string& name) const {
     return found == ports_.end() ? 0 : found->second;
 }
 
-std::string SandboxProcess::certPath() const { return options_.https ? dataDir_ + "/cert.pem" : ""; }
 
 std::string SandboxProcess::settingsJson(const SettingsOptions& options) const {
     const std::string scheme = options_.https ? "https" : "http";
-    const auto server = [&](const std::string& name, const char* host, const std::string& serverScheme) {
-        return nlohmann::ordered_json{{"scheme", serverScheme}, {"host", host}, {"port", port(name)}};
+    // A server the sandbox did not start keeps its documented port.
+    const auto server = [&](const std::string& name, const std::string& host, const std::string& serverScheme) {
+        nlohmann::ordered_json entry{{"scheme", serverScheme}, {"host", host}};
+        if (port(name) > 0) entry["port"] = port(name);
+        return entry;
     };
     nlohmann::ordered_json servers = {
         {"account", server("account", "127.0.0.1", scheme)},
         {"matchClassic", server("classic", "127.0.0.1", scheme)},
         {"matchMoves36", server("moves36", "127.0.0.1", scheme)},
         {"matchLudoEkGoti", server("ekgoti", "127.0.0.1", scheme)},
-        {"tournament", server("tournament", tournamentHost_.c_str(), scheme)},
+        {"tournament", server("tournament", tournamentHost_, scheme)},
         {"backOffice", server("backoffice", "127.0.0.1", scheme)},
         // The sandbox's withdrawal office speaks plain http even under --https.
         {"withdrawalA", server("withdraw", "127.0.0.1", "http")},
@@ -160,7 +163,7 @@ std::string SandboxProcess::settingsJson(const SettingsOptions& options) const {
         {"freePlayMobileNumber", options.freePlayMobileNumber},
         {"addMoneyOnlyMobileNumber", options.addMoneyOnlyMobileNumber},
         {"clientVersion", options.clientVersion},
-        {"caFile", options_.https && options.trustCertificate ? certPath() : ""},
+        {"caFile", options.trustCertificate ? certPath_ : ""},
         {"requestTimeoutSeconds", options.requestTimeoutSeconds},
         {"identityRequestTimeoutSeconds", options.identityRequestTimeoutSeconds},
     };
@@ -179,6 +182,13 @@ app::DeploymentSettings SandboxProcess::settings(const SettingsOptions& options)
 }
 
 std::optional<std::string> SandboxProcess::admin(const std::string& path, const std::string& body) const {
+    return adminRequest(body.empty() ? "GET" : "POST", path, body);
+}
+
+bool SandboxProcess::clearFaults() const { return adminRequest("DELETE", "/admin/fault", "").has_value(); }
+
+std::optional<std::string> SandboxProcess::adminRequest(const char* method, const std::string& path,
+                                                        const std::string& body) const {
     CURL* easy = curl_easy_init();
     if (!easy) return std::nullopt;
     const std::string url =
@@ -191,7 +201,8 @@ std::optional<std::string> SandboxProcess::admin(const std::string& path, const 
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, 30L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    if (options_.https) curl_easy_setopt(easy, CURLOPT_CAINFO, certPath().c_str());
+    if (!certPath_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, certPath_.c_str());
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method);
     if (!body.empty()) curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.c_str());
     const CURLcode code = curl_easy_perform(easy);
     long status = 0;

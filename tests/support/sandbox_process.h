@@ -56,7 +56,7 @@ public:
     int port(const std::string& name) const;
     bool https() const { return options_.https; }
     // The certificate the sandbox serves with --https ("" otherwise).
-    std::string certPath() const;
+    const std::string& certPath() const { return certPath_; }
     const std::string& dataDir() const { return dataDir_; }
 
     // Client settings JSON pointing every server at this sandbox.
@@ -70,10 +70,13 @@ public:
     // Blocking JSON request to the sandbox's admin interface on the account server
     // (`body` empty: GET). Returns the reply body, or none when the request failed.
     std::optional<std::string> admin(const std::string& path, const std::string& body = "") const;
+    // Removes every injected fault ("DELETE /admin/fault").
+    bool clearFaults() const;
 
 private:
     void start();
     void readOutput(int fd);
+    std::optional<std::string> adminRequest(const char* method, const std::string& path, const std::string& body) const;
 
     Options options_;
     std::string dataDir_;
@@ -81,6 +84,7 @@ private:
     bool ready_ = false;
     std::map<std::string, int> ports_;
     std::string tournamentHost_ = "127.0.0.2";
+    std::string certPath_;
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
