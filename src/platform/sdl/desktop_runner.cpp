@@ -1,0 +1,256 @@
+#include "platform/sdl/desktop_runner.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/log/log.h"
+
+#ifndef LUDO_DEFAULT_ASSETS_DIR
+#define LUDO_DEFAULT_ASSETS_DIR "assets"
+#endif
+
+namespace ludo::platform::sdl {
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+// A headless wait wakes at least this often, so that a signal's quit is seen.
+constexpr double kLongestHeadlessWait = 0.25;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+bool hasFonts(const std::filesystem::path& directory) {
+    std::error_code ignored;
+    return std::filesystem::exists(directory / "fonts" / "DejaVuSans.ttf", ignored);
+}
+}  // namespace
+
+std::string findAssetsDirectory(const std::string& preferred) {
+    if (!preferred.empty()) return preferred;
+    if (const char* fromEnvironment = std::getenv("LUDO_ASSETS_DIR"); fromEnvironment && *fromEnvironment) {
+        return fromEnvironment;
+    }
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path programDirectory(base);
+        SDL_free(base);
+        for (const auto& candidate : {programDirectory / "assets", programDirectory.parent_path() / "assets",
+                                      programDirectory.parent_path().parent_path() / "assets"}) {
+            if (hasFonts(candidate)) return candidate.string();
+        }
+    }
+    return LUDO_DEFAULT_ASSETS_DIR;
+}
+
+DesktopRunner::DesktopRunner(MainLoop& loop, Scene& scene, DesktopOptions options)
+    : loop_(loop), scene_(scene), options_(std::move(options)) {
+    if (!start()) {
+        log::error("desktop start failed: " + error_);
+        return;
+    }
+    if (options_.headless) {
+        loop_.setWakeHandler([this] {
+            {
+                std::lock_guard lock(wakeMutex_);
+                woken_ = true;
+            }
+            wakeSignal_.notify_one();
+        });
+    } else {
+        const Uint32 type = wakeEvent_;
+        loop_.setWakeHandler([type] {
+            SDL_Event event{};
+            event.type = type;
+            SDL_PushEvent(&event);
+        });
+    }
+}
+
+DesktopRunner::~DesktopRunner() {
+    loop_.setWakeHandler({});
+    // Everything that holds SDL objects goes before SDL itself.
+    vibrator_.reset();
+    audio_.reset();
+    input_.reset();
+    renderer_.reset();
+    sdlRenderer_.reset();
+    surface_.reset();
+    window_.reset();
+    if (imageStarted_) IMG_Quit();
+    if (sdlStarted_) SDL_Quit();
+}
+
+bool DesktopRunner::start() {
+    const Uint32 systems = options_.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (SDL_Init(systems) != 0) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (options_.headless) {
+        const int width = options_.width > 0 ? options_.width : static_cast<int>(kCanvasWidth);
+        const int height = options_.height > 0 ? options_.height : static_cast<int>(kCanvasHeight);
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        if (surface_) sdlRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    } else {
+        const int width = options_.width > 0 ? options_.width : 540;
+        const int height = options_.height > 0 ? options_.height : 960;
+        window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (window_) {
+            sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+            if (!sdlRenderer_) sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
+        wakeEvent_ = SDL_RegisterEvents(1);
+    }
+    if (!sdlRenderer_) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(sdlRenderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_StopTextInput();
+    const std::string assets = findAssetsDirectory(options_.assetsDirectory);
+    renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_.get(), catalog_, assets + "/fonts");
+    input_ = std::make_unique<InputRouter>(scene_);
+    audio_ = std::make_unique<media::MixerAudio>(!options_.headless);
+    vibrator_ = std::make_unique<media::HapticVibrator>(!options_.headless);
+    updateOutputSize();
+    return true;
+}
+
+void DesktopRunner::updateOutputSize() {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer_.get(), &width, &height) == 0) renderer_->setOutputSize(width, height);
+}
+
+void DesktopRunner::quit(int exitCode) {
+    exitCode_ = exitCode;
+    quitting_ = true;
+}
+
+bool DesktopRunner::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        quit(0);
+        return true;
+    }
+    if (wakeEvent_ != 0 && event.type == wakeEvent_) return true;
+    if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
+            updateOutputSize();
+        }
+        return event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    }
+    if (!window_) return false;
+    int windowWidth = 1;
+    int windowHeight = 1;
+    SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
+    const CanvasTransform& transform = renderer_->transform();
+    const Vec2 pixelsPerPoint{static_cast<float>(transform.outputWidth()) / static_cast<float>(std::max(1, windowWidth)),
+                              static_cast<float>(transform.outputHeight()) / static_cast<float>(std::max(1, windowHeight))};
+    return input_->handle(event, transform, pixelsPerPoint);
+}
+
+void DesktopRunner::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+void DesktopRunner::waitFor(double seconds, bool wakeOnInput) {
+    const auto start = Clock::now();
+    if (options_.headless) {
+        std::unique_lock lock(wakeMutex_);
+        const double limit = seconds < 0 ? kLongestHeadlessWait : std::min(seconds, kLongestHeadlessWait);
+        wakeSignal_.wait_for(lock, std::chrono::duration<double>(limit), [this] { return woken_; });
+        woken_ = false;
+        return;
+    }
+    while (!quitting_) {
+        int timeout = -1;
+        if (seconds >= 0) {
+            const double left = seconds - secondsSince(start);
+            if (left <= 0) return;
+            timeout = std::max(1, static_cast<int>(std::ceil(left * 1000)));
+        }
+        SDL_Event event;
+        const int got = timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout);
+        if (got && handle(event) && wakeOnInput) return;
+    }
+}
+
+void DesktopRunner::drawFrame() {
+    renderer_->draw(scene_, loop_.realtime());
+    SDL_RenderPresent(sdlRenderer_.get());
+    ++framesDrawn_;
+}
+
+int DesktopRunner::run() {
+    if (!ok()) return 1;
+    auto lastStep = Clock::now();
+    while (!quitting_) {
+        const auto frameStart = Clock::now();
+        pollEvents();
+        if (quitting_) break;
+        const bool fast = options_.headless && options_.fastForward && !(options_.networkBusy && options_.networkBusy());
+        const double elapsed = secondsSince(lastStep);
+        lastStep = Clock::now();
+        loop_.step(fast ? kFrame : elapsed);
+        if (quitting_) break;
+        if (!options_.headless) {
+            input_->followFocus();
+            drawFrame();
+        }
+
+        const std::optional<double> due = loop_.nextDueIn();
+        if (fast) {
+            // Virtual time: go straight on to the next frame while anything is scheduled;
+            // with nothing at all to do, sleep until something is posted.
+            if (!due) waitFor(-1, true);
+            continue;
+        }
+        const double untilNextFrame = std::max(0.0, kFrame - secondsSince(frameStart));
+        if (due && *due <= 0) {
+            waitFor(untilNextFrame, false);  // animating: one frame at a time
+            continue;
+        }
+        std::optional<double> sleep = due;
+        if (!options_.headless) {
+            if (const auto blink = renderer_->nextChangeIn(scene_, loop_.realtime())) {
+                sleep = sleep ? std::min(*sleep, *blink) : *blink;
+            }
+        }
+        waitFor(sleep ? std::max(*sleep, untilNextFrame) : -1, true);
+    }
+    return exitCode_;
+}
+
+bool DesktopRunner::saveScreenshot(const std::string& file) {
+    if (!ok()) return false;
+    std::filesystem::path path(file);
+    if (path.is_relative() && !options_.screenshotDirectory.empty()) path = options_.screenshotDirectory / path;
+    std::error_code ignored;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+
+    renderer_->draw(scene_, loop_.realtime());
+    const CanvasTransform& transform = renderer_->transform();
+    SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, transform.outputWidth(), transform.outputHeight(), 32,
+                                                            SDL_PIXELFORMAT_RGBA32));
+    if (!shot || SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        log::error(std::string("screenshot not read: ") + SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(shot.get(), path.string().c_str()) != 0) {
+        log::error("screenshot not written: " + path.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ludo::platform::sdl
