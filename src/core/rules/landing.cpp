@@ -17,21 +17,23 @@ std::vector<TokenRef> CapturedTokens(const std::vector<TokenRef>& opponents) {
 
 LandingOutcome ResolveLanding(const BoardState& board, TokenRef mover) {
     const int pos = board.Token(mover).currentPos;
-    if (pos > kEndPos - 1) return {LandingKind::Home, {}};
-    if (pos > kLastTrackPos) return {LandingKind::HomeColumn, {}};
-    if (pos < 1) return {LandingKind::Plain, {}};
-    if (IsSafeCell(pos)) return {LandingKind::Safe, {}};
-
-    std::vector<TokenRef> opponents;
-    for (const TokenRef& ref : board.GetTokensAtPos(board.GetGlobalPos(mover))) {
-        if (ref.seat != mover.seat) opponents.push_back(ref);
-    }
     LandingOutcome outcome;
-    outcome.captured = CapturedTokens(opponents);
-    if (!outcome.captured.empty()) {
-        outcome.kind = LandingKind::Capture;
-    } else {
-        outcome.kind = opponents.empty() ? LandingKind::Plain : LandingKind::Blocked;
+    if (pos > kEndPos - 1) {
+        outcome.kind = LandingKind::Home;
+    } else if (pos > kLastTrackPos) {
+        outcome.kind = LandingKind::HomeColumn;
+    } else if (pos >= 1 && IsSafeCell(pos)) {
+        outcome.kind = LandingKind::Safe;
+    } else if (pos >= 1) {
+        for (const TokenRef& ref : board.GetTokensAtPos(board.GetGlobalPos(mover))) {
+            if (ref.seat != mover.seat) outcome.opponents.push_back(ref);
+        }
+        outcome.captured = CapturedTokens(outcome.opponents);
+        if (!outcome.captured.empty()) {
+            outcome.kind = LandingKind::Capture;
+        } else if (!outcome.opponents.empty()) {
+            outcome.kind = LandingKind::Blocked;
+        }
     }
     return outcome;
 }

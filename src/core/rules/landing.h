@@ -18,6 +18,8 @@ enum class LandingKind {
 
 struct LandingOutcome {
     LandingKind kind = LandingKind::Plain;
+    // Opponent tokens found on the target cell, and those of them captured.
+    std::vector<TokenRef> opponents;
     std::vector<TokenRef> captured;
 };
 

@@ -38,6 +38,7 @@ TEST_P(CaptureRule, CountsTheOpponentsOnTheTargetCell) {
     const LandingOutcome outcome = ResolveLanding(board, mover);
     EXPECT_EQ(outcome.kind, c.kind);
     EXPECT_EQ(outcome.captured, c.captured);
+    EXPECT_EQ(outcome.opponents.size(), c.kind == LandingKind::Safe ? 0u : c.opponents.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
