@@ -7,6 +7,7 @@
 
 #include "api/request_type.h"
 #include "platform/loop/life_token.h"
+#include "platform/loop/main_loop.h"
 #include "platform/net/http/http_transport.h"
 
 namespace ludo::api {
@@ -24,7 +25,7 @@ struct APIRequests {
     bool isShowErrorMessage = true;
     RequestType requestCode = RequestType::Registration;
     std::optional<platform::HttpRequestId> requestMethod;  // the attempt on the wire
-    std::uint64_t timerMethod = 0;                         // its time-out, or the offline wait
+    platform::TimerId timerMethod = 0;                     // its time-out, or the offline wait
     std::int32_t retryCount = 0;
     ResponseHandler callbackMethod;
     // The handler's owner: once it is gone the answer is dropped.

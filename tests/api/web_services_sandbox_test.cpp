@@ -55,7 +55,7 @@ struct Client {
 
 class WebServicesSandbox : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { sandbox = new test::SandboxProcess(); }
+    static void SetUpTestSuite() { sandbox = new test::SandboxProcess({.matchServers = false}); }
     static void TearDownTestSuite() {
         delete sandbox;
         sandbox = nullptr;
@@ -195,7 +195,7 @@ TEST_F(WebServicesSandbox, DirectRequestsGoThroughTheSameClient) {
 }
 
 TEST(WebServicesTls, AServerWithAnUntrustedCertificateIsRefused) {
-    test::SandboxProcess sandbox({.https = true});
+    test::SandboxProcess sandbox({.https = true, .matchServers = false});
     ASSERT_TRUE(sandbox.ready()) << sandbox.output();
 
     Client untrusting(sandbox.settings({.trustCertificate = false}));

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <cstdlib>
@@ -29,6 +30,11 @@ std::string makeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "ludo-sandbox-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 size_t appendReply(char* data, size_t size, size_t count, void* user) {
@@ -61,6 +67,7 @@ void SandboxProcess::start() {
     const std::string script = std::string(LUDO_SOURCE_ROOT) + "/sandbox/index.js";
     std::vector<std::string> args = {"node", script, "--test-mode", "--port-base", "0", "--data-dir", dataDir_};
     if (options_.https) args.push_back("--https");
+    if (!options_.matchServers) args.push_back("--no-match");
     args.insert(args.end(), options_.extraArgs.begin(), options_.extraArgs.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
@@ -101,7 +108,8 @@ void SandboxProcess::start() {
     const nlohmann::json ports = nlohmann::json::parse(readyLine, nullptr, false);
     if (!ports.is_object()) return;
     for (const auto& [name, value] : ports.items()) {
-        if (value.is_number_integer()) ports_[name] = value.get<int>();
+        // Names are compared without case ("ekGoti" and "ekgoti" are one server).
+        if (value.is_number_integer()) ports_[lowerCase(name)] = value.get<int>();
         if (name == "tournamentHost" && value.is_string()) tournamentHost_ = value.get<std::string>();
         if (name == "cert" && value.is_string()) certPath_ = value.get<std::string>();
     }
@@ -131,7 +139,7 @@ std::string SandboxProcess::output() const {
 }
 
 int SandboxProcess::port(const std::string& name) const {
-    const auto found = ports_.find(name);
+    const auto found = ports_.find(lowerCase(name));
     return found == ports_.end() ? 0 : found->second;
 }
 

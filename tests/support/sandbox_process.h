@@ -27,6 +27,7 @@ class SandboxProcess {
 public:
     struct Options {
         bool https = false;                  // serve TLS with a self-signed certificate
+        bool matchServers = true;            // false: only the account, back-office and web servers
         std::vector<std::string> extraArgs;  // more sandbox flags
         double startSeconds = 60;            // how long to wait for the ready line
     };
@@ -52,7 +53,7 @@ public:
     std::string output() const;
 
     // Port of a server by the sandbox's name: "account", "classic", "moves36", "ekgoti",
-    // "tournament", "backoffice", "withdraw", "web"; 0 when unknown.
+    // "tournament", "backoffice", "withdraw", "web" (any letter case); 0 when unknown.
     int port(const std::string& name) const;
     bool https() const { return options_.https; }
     // The certificate the sandbox serves with --https ("" otherwise).

@@ -11,7 +11,8 @@ std::string ServerSetting::rootUrl() const {
 std::string ServerSetting::baseUrl() const { return rootUrl() + path; }
 
 bool ServerSetting::isLoopback() const {
-    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+    const bool ipv4 = !host.empty() && host.find_first_not_of("0123456789.") == std::string::npos;
+    return host == "localhost" || host == "[::1]" || (ipv4 && host.rfind("127.", 0) == 0);
 }
 
 }  // namespace ludo::app

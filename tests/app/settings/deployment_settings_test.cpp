@@ -76,6 +76,12 @@ TEST(DeploymentSettings, ReadsEveryTopLevelSetting) {
     EXPECT_EQ(s.account.baseUrl(), "http://[::1]:8080/api/v1");
     EXPECT_EQ(s.account.rootUrl(), "http://[::1]:8080");
     EXPECT_TRUE(s.account.isLoopback());
+    for (const char* host : {"127.0.0.1", "127.0.0.2", "localhost", "[::1]"}) {
+        EXPECT_TRUE((ServerSetting{"http", host}.isLoopback())) << host;
+    }
+    for (const char* host : {"127.example.com", "10.0.0.1", "localhost.example", ""}) {
+        EXPECT_FALSE((ServerSetting{"http", host}.isLoopback())) << host;
+    }
     EXPECT_EQ(s.plainHttpServers(), std::vector<std::string>{"account"});
     EXPECT_EQ(s.freePlayMobileNumber, "9000000001");
     EXPECT_EQ(s.addMoneyOnlyMobileNumber, "9000000002");

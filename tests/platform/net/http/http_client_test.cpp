@@ -20,7 +20,7 @@ namespace {
 // The real client against a private sandbox on loopback.
 class HttpClientTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { sandbox = new test::SandboxProcess(); }
+    static void SetUpTestSuite() { sandbox = new test::SandboxProcess({.matchServers = false}); }
     static void TearDownTestSuite() {
         delete sandbox;
         sandbox = nullptr;
@@ -188,7 +188,7 @@ TEST_F(HttpClientTest, CallbacksMaySendAndCancelOtherRequests) {
 
 // TLS: the sandbox's self-signed certificate is refused unless it is named as the CA.
 TEST(HttpClientTls, VerifiesCertificatesAgainstTheGivenAuthority) {
-    test::SandboxProcess sandbox({.https = true});
+    test::SandboxProcess sandbox({.https = true, .matchServers = false});
     ASSERT_TRUE(sandbox.ready()) << sandbox.output();
     ASSERT_FALSE(sandbox.certPath().empty());
     MainLoop loop;
