@@ -166,9 +166,10 @@ TEST_F(WebServicesSandbox, DownloadsPicturesAndRefusesPages) {
     client.web.DownloadImage(client.web.urls().STATIC_BANNER_URL, "sb", keep);
     client.web.DownloadImage(client.web.urls().HOW_TO_PLAY_URL, "page", keep);
     client.web.DownloadImage(client.web.urls().webSite("/missing.png"), "missing", keep);
-    test::pumpUntil(client.loop, client.http, [&] { return got.size() == 3; }, 60);
+    client.web.DownloadImage(client.web.urls().socialPicture("1015"), "avatar", keep);
+    test::pumpUntil(client.loop, client.http, [&] { return got.size() == 4; }, 60);
     test::pumpFor(client.loop, client.http, 0.5);
-    ASSERT_EQ(got.size(), 3u);
+    ASSERT_EQ(got.size(), 4u);
     for (const auto& [picture, name] : got) {
         if (name == "sb") {
             ASSERT_TRUE(picture);
@@ -176,6 +177,9 @@ TEST_F(WebServicesSandbox, DownloadsPicturesAndRefusesPages) {
             EXPECT_EQ(picture->width, 720);
             EXPECT_EQ(picture->height, 240);
             EXPECT_EQ(picture->pixels.size(), 720u * 240u);
+        } else if (name == "avatar") {
+            ASSERT_TRUE(picture);
+            EXPECT_GT(picture->width, 0);
         } else {
             EXPECT_FALSE(picture) << name;
         }
