@@ -60,6 +60,15 @@ inline constexpr std::string_view kTurnGlow = "Seat/TurnGlow";
 inline constexpr std::string_view kDiceGlow = "Seat/DiceGlow";
 inline constexpr std::string_view kTokenHighlight = "Seat/TokenHighlight";
 
+// Board markers and effects.
+inline constexpr std::string_view kStepMarker = "Board/StepMarker";  // white: tinted in the token's colour
+inline constexpr std::string_view kGate = "Board/Gate";
+inline constexpr std::string_view kTokenJump = "Board/TokenJump";
+inline constexpr std::string_view kTokenHomeEffect = "Board/TokenHomeEffect";
+inline constexpr std::string_view kHomeParticle = "Board/HomeParticle";
+inline constexpr std::string_view kWinEffect = "Board/WinEffect";
+inline constexpr std::string_view kBoosters = "Board/Boosters";
+
 // Dice faces, loaded as the folder "Dices/WhiteDice": face 1 ... 6.
 inline constexpr std::string_view kDiceFaceFolder = "Dices/WhiteDice";
 
@@ -97,7 +106,8 @@ inline std::vector<std::string> allNames() {
           kChatBubble, kCoin, kWhite, kGlow, kIconInfo, kIconPrize, kIconChat, kIconEmoji, kIconSettings,
           kIconBack, kIconClose, kIconAddCash, kIconGift, kIconLeave, kIconMusic, kIconSound,
           kIconVibration, kSeatPanel, kLifeFilled, kLifeEmpty, kTimerBar, kTimerBack, kTurnGlow,
-          kDiceGlow, kTokenHighlight}) {
+          kDiceGlow, kTokenHighlight, kStepMarker, kGate, kTokenJump, kTokenHomeEffect, kHomeParticle,
+          kWinEffect, kBoosters}) {
         names.emplace_back(name);
     }
     for (int color = 0; color < 4; ++color) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ludo::app::script {
+
+// One line of a script, parsed.
+struct ScriptCommand {
+    enum class Kind { Tap, TapText, Type, Key, Wait, WaitFor, ExpectText, ExpectNoText, Screenshot, Dump };
+
+    Kind kind = Kind::Dump;
+    std::string text;  // the path, text, key name or file
+    double seconds = 0;
+};
+
+// What a line holds: a command, nothing (blank or a comment), or why it does not parse.
+struct ParsedLine {
+    std::optional<ScriptCommand> command;
+    std::string error;
+};
+
+ParsedLine parseScriptLine(std::string_view line);
+
+}  // namespace ludo::app::script
