@@ -1,0 +1,224 @@
+'use strict';
+// The tables of one match server and who sits where: public matchmaking by
+// room, tournament tables, the user -> table index, leaving, dropping and
+// resuming, and the player counts. A user sits at one table per server at a
+// time; joining another table leaves the previous one. Private rooms are in
+// private_rooms.js and use the same registry.
+
+const { Table } = require('./table');
+const { BotRoster } = require('./bots');
+const { toPaise } = require('./money');
+
+function identityOf(account) {
+  return {
+    userId: account.userId,
+    userName: String(account.name || `Player ${account.userId}`),
+    mobile: String(account.mobile || ''),
+    image: String(account.profileUrl || ''),
+  };
+}
+
+class Lobby {
+  // tournamentEvents: { ended(table, winner), walkover(table, seats) } on the tournament server.
+  constructor({ kind, catalogue, timing, random, log, transport, accounts, settlement, tournamentEvents = null }) {
+    this.kind = kind;
+    this.catalogue = catalogue;
+    this.timing = timing;
+    this.random = random;
+    this.log = log;
+    this.transport = transport;
+    this.accounts = accounts;
+    this.settlement = settlement;
+    this.tournamentEvents = tournamentEvents;
+    this.roster = new BotRoster(random, (id) => Boolean(this.safeFindUser(id)));
+    this.tables = new Map();
+    this.byUser = new Map();
+    this.closedListeners = [];
+  }
+
+  safeFindUser(userId) {
+    try {
+      return this.accounts.findUser(userId);
+    } catch (error) {
+      this.log.error(`findUser ${userId} failed: ${error.message}`);
+      return null;
+    }
+  }
+
+  // The playable balance of a user, in paise (0 when unreadable).
+  balanceOf(userId) {
+    const account = this.safeFindUser(userId);
+    return (account && toPaise(String(account.coins ?? account.availableBalance ?? '0'))) || 0;
+  }
+
+  tableOf(userId) {
+    return this.byUser.get(userId) || null;
+  }
+
+  newTableId(digits) {
+    const low = 10 ** (digits - 1);
+    let id;
+    do {
+      id = String(low + Math.floor(this.random() * 9 * low));
+    } while (this.tables.has(id));
+    return id;
+  }
+
+  hooks(config) {
+    const tournament = config.kind === 'tournament';
+    return {
+      charge: (table) => this.settlement.charge(table),
+      refund: (table) => this.settlement.refund(table),
+      settle: (table, winner) => (tournament ? this.tournamentEvents.ended(table, winner) : this.settlement.settle(table, winner)),
+      walkover: (table, seats) => this.tournamentEvents && this.tournamentEvents.walkover(table, seats),
+      seatRemoved: (table, userId) => {
+        if (this.byUser.get(userId) === table) this.byUser.delete(userId);
+      },
+      closed: (table) => {
+        this.tables.delete(table.id);
+        for (const listener of this.closedListeners) listener(table);
+      },
+    };
+  }
+
+  createTable(config) {
+    const table = new Table(config, {
+      timing: this.timing,
+      random: this.random,
+      log: this.log,
+      transport: this.transport,
+      roster: this.roster,
+      hooks: this.hooks(config),
+    });
+    this.tables.set(table.id, table);
+    return table;
+  }
+
+  // Seats a user at `table`; a seat elsewhere on this server is given up first.
+  seat(table, account, socketId) {
+    const userId = account.userId;
+    const previous = this.tableOf(userId);
+    if (previous === table) return table.rebindWaiting(userId, socketId);
+    if (previous) this.leave(userId);
+    this.byUser.set(userId, table);
+    if (table.add(identityOf(account), socketId)) return true;
+    this.byUser.delete(userId);
+    return false;
+  }
+
+  // "joinRoom": '' when seated, else why not.
+  joinRoom(account, socketId, { roomId, quick }) {
+    const room = this.catalogue.publicRoom(roomId);
+    if (!room) return `room ${roomId} not found`;
+    if (this.balanceOf(account.userId) < room.entryPaise) return 'insufficient balance';
+    const key = `${room.roomId}|${quick}`;
+    let table = [...this.tables.values()].find((t) => t.config.matchKey === key && t.phase === 'waiting' && !t.isFull);
+    if (this.tableOf(account.userId)?.config.matchKey === key) table = this.tableOf(account.userId);
+    if (!table) {
+      table = this.createTable({
+        id: this.newTableId(8),
+        kind: 'public',
+        matchKey: key,
+        gameType: room.gameType,
+        quick,
+        seatCount: room.players,
+        entryPaise: room.entryPaise,
+        commission: room.commission,
+        roomId: room.roomId,
+        roomTime: room.roomTime,
+        waitTicks: this.timing.matchmakingWait,
+        whenWaitEnds: 'bots',
+        tournament: null,
+      });
+    }
+    return this.seat(table, account, socketId) ? '' : 'table is full';
+  }
+
+  // Seats a registered player at a table of the tournament's current round.
+  joinTournament(account, socketId, tournament) {
+    const key = `t${tournament.id}|${tournament.round}`;
+    let table = [...this.tables.values()].find((t) => t.config.matchKey === key && t.phase === 'waiting' && !t.isFull);
+    if (this.tableOf(account.userId)?.config.matchKey === key) table = this.tableOf(account.userId);
+    if (!table) {
+      table = this.createTable({
+        id: this.newTableId(8),
+        kind: 'tournament',
+        matchKey: key,
+        gameType: 'Classic',
+        quick: tournament.quick,
+        seatCount: tournament.seats,
+        entryPaise: 0,
+        commission: 0,
+        roomId: tournament.id,
+        roomTime: 0,
+        waitTicks: Math.max(1, Math.ceil((tournament.entryCloses - Date.now()) / this.timing.tickMs)),
+        whenWaitEnds: 'walkover',
+        tournament: { id: tournament.id, round: tournament.round },
+      });
+    }
+    return this.seat(table, account, socketId) ? '' : 'table is full';
+  }
+
+  leave(userId) {
+    const table = this.tableOf(userId);
+    if (!table) return;
+    this.byUser.delete(userId);
+    table.leave(userId);
+  }
+
+  disconnected(userId, socketId) {
+    const table = this.tableOf(userId);
+    if (table) table.disconnected(userId, socketId);
+  }
+
+  // "userReconnect": true when the user still plays at that table (an empty
+  // table id means the user's current table).
+  reconnect(userId, tableId, socketId) {
+    const table = this.tableOf(userId);
+    if (!table || (tableId !== '' && tableId !== table.id)) return false;
+    return table.reconnect(userId, socketId);
+  }
+
+  // "/get_Home_players": seated players (bots included) by kind of game.
+  homePlayers() {
+    const counts = { count2player: 0, count4player: 0, timer: 0, nontimer: 0, playerCount: 0 };
+    for (const table of this.tables.values()) {
+      const seated = table.seats.filter((seat) => seat.status !== 'Left').length;
+      counts.playerCount += seated;
+      if (table.config.seatCount === 2) counts.count2player += seated;
+      if (table.config.seatCount === 4) counts.count4player += seated;
+      if (table.config.gameType === 'Timer' || table.config.gameType === 'Moves36') counts.timer += seated;
+      else counts.nontimer += seated;
+    }
+    return Object.fromEntries(Object.entries(counts).map(([key, value]) => [key, String(value)]));
+  }
+
+  // Real players waiting in a public room (the room list's `playerCount`).
+  waitingIn(roomId) {
+    let count = 0;
+    for (const table of this.tables.values()) {
+      if (table.config.kind === 'public' && table.config.roomId === roomId && table.phase === 'waiting') count += table.humans().length;
+    }
+    return count;
+  }
+
+  privatePlayers() {
+    let count = 0;
+    for (const table of this.tables.values()) {
+      if (table.config.kind === 'private') count += table.humans().filter((seat) => seat.status !== 'Left').length;
+    }
+    return count;
+  }
+
+  onClosed(listener) {
+    this.closedListeners.push(listener);
+  }
+
+  shutdown() {
+    for (const table of this.tables.values()) table.shutdown();
+    this.tables.clear();
+    this.byUser.clear();
+  }
+}
+
+module.exports = { Lobby, identityOf };
