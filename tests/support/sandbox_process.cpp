@@ -25,6 +25,7 @@ namespace ludo::test {
 namespace {
 
 constexpr std::string_view kReadyMarker = "sandbox ready ";
+constexpr const char* kSetpriv = "/usr/bin/setpriv";
 
 std::string makeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "ludo-sandbox-XXXXXX").string();
@@ -66,6 +67,9 @@ void SandboxProcess::start() {
 
     const std::string script = std::string(LUDO_SOURCE_ROOT) + "/sandbox/index.js";
     std::vector<std::string> args = {"node", script, "--test-mode", "--port-base", "0", "--data-dir", dataDir_};
+    // setpriv makes the kernel kill the sandbox if this test process dies without its
+    // destructor running (a crash, a killed test); it then executes node itself.
+    if (access(kSetpriv, X_OK) == 0) args.insert(args.begin(), {kSetpriv, "--pdeathsig", "KILL", "--"});
     if (options_.https) args.push_back("--https");
     if (!options_.matchServers) args.push_back("--no-match");
     args.insert(args.end(), options_.extraArgs.begin(), options_.extraArgs.end());
@@ -79,13 +83,13 @@ void SandboxProcess::start() {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-    const int spawned = posix_spawnp(&pid_, "node", &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {
         pid_ = -1;
         close(pipeFds[0]);
-        output_ = "could not start node: " + std::string(strerror(spawned));
+        output_ = "could not start the sandbox: " + std::string(strerror(spawned));
         return;
     }
     // The sandbox's output is read all the time, so that it never blocks on a full pipe.
