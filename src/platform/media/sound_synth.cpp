@@ -13,6 +13,34 @@ namespace {
 constexpr double kRate = PcmClip::kRate;
 constexpr double kTau = 2 * std::numbers::pi;
 
+// sin(2π·cycles) from a table: the music loop needs millions of them.
+double sine(double cycles) {
+    static const std::vector<double> table = [] {
+        std::vector<double> values(4097);
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::sin(kTau * static_cast<double>(i) / 4096.0);
+        return values;
+    }();
+    const double turn = (cycles - std::floor(cycles)) * 4096.0;
+    const auto index = static_cast<std::size_t>(turn);
+    const double part = turn - static_cast<double>(index);
+    return table[index] + (table[index + 1] - table[index]) * part;
+}
+
+// e^-x for x ≥ 0 from a table (0 past 16): envelopes take one per sample.
+double fade(double x) {
+    static const std::vector<double> table = [] {
+        std::vector<double> values(8193);
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::exp(-16.0 * static_cast<double>(i) / 8192.0);
+        return values;
+    }();
+    if (x <= 0) return 1;
+    if (x >= 16) return 0;
+    const double at = x * 512.0;
+    const auto index = static_cast<std::size_t>(at);
+    const double part = at - static_cast<double>(index);
+    return table[index] + (table[index + 1] - table[index]) * part;
+}
+
 double midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
 // A mono buffer that notes are added into; `wrap` makes writes past the end come round
@@ -65,32 +93,32 @@ struct Noise {
 };
 
 double decay(double t, double attack, double time) {
-    return t < attack ? t / attack : std::exp(-(t - attack) / time);
+    return t < attack ? t / attack : fade((t - attack) / time);
 }
 
 // A struck bell-like tone: a fundamental and two inharmonic partials.
 auto bell(double frequency, double time, double level) {
     return [=](double t) {
         const double env = decay(t, 0.003, time) * level;
-        return env * (std::sin(kTau * frequency * t) + 0.35 * std::sin(kTau * frequency * 2.76 * t) * std::exp(-t / (time * 0.4)) +
-                      0.15 * std::sin(kTau * frequency * 5.4 * t) * std::exp(-t / (time * 0.2)));
+        return env * (sine(frequency * t) + 0.35 * sine(frequency * 2.76 * t) * fade(t / (time * 0.4)) +
+                      0.15 * sine(frequency * 5.4 * t) * fade(t / (time * 0.2)));
     };
 }
 
 // A tone whose pitch glides from `from` to `to` with the given glide time.
 auto glide(double from, double to, double glideTime, double time, double level) {
     return [=, phase = 0.0, last = 0.0](double t) mutable {
-        const double frequency = to + (from - to) * std::exp(-t / glideTime);
+        const double frequency = to + (from - to) * fade(t / glideTime);
         phase += kTau * frequency * (t - last);
         last = t;
-        return decay(t, 0.002, time) * level * (std::sin(phase) + 0.25 * std::sin(3 * phase));
+        return decay(t, 0.002, time) * level * (sine(phase / kTau) + 0.25 * sine(3 * phase / kTau));
     };
 }
 
 PcmClip click() {
     Track track(0.06);
     track.add(0, 0.06, [](double t) {
-        return std::exp(-t / 0.006) * (0.8 * std::sin(kTau * 1900 * t) + 0.3 * std::sin(kTau * 3700 * t));
+        return fade(t / 0.006) * (0.8 * sine(1900 * t) + 0.3 * sine(3700 * t));
     });
     return track.toClip(0.9);
 }
@@ -98,7 +126,7 @@ PcmClip click() {
 PcmClip tokenMove() {
     Track track(0.12);
     track.add(0, 0.12, glide(1250, 700, 0.012, 0.022, 0.8));
-    track.add(0, 0.12, [](double t) { return 0.3 * std::exp(-t / 0.03) * std::sin(kTau * 330 * t); });
+    track.add(0, 0.12, [](double t) { return 0.3 * fade(t / 0.03) * sine(330 * t); });
     return track.toClip(0.9);
 }
 
@@ -122,7 +150,7 @@ PcmClip tokenPass() {
 PcmClip tokenKill() {
     Track track(0.6);
     track.add(0, 0.6, glide(950, 110, 0.12, 0.2, 0.55));
-    track.add(0, 0.6, [noise = Noise{}](double t) mutable { return 0.35 * std::exp(-t / 0.04) * noise.next(); });
+    track.add(0, 0.6, [noise = Noise{}](double t) mutable { return 0.35 * fade(t / 0.04) * noise.next(); });
     return track.toClip(1.0);
 }
 
@@ -134,8 +162,8 @@ PcmClip dice() {
         const double level = 0.55 * (1.0 - at * 1.1);
         const double tone = 2200 + 1400 * (random.next() + 1) / 2;
         track.add(at, 0.05, [level, tone, noise = Noise{static_cast<std::uint32_t>(hit * 7919 + 17)}](double t) mutable {
-            const double env = std::exp(-t / 0.006) * level;
-            return env * (0.6 * noise.next() + 0.7 * std::sin(kTau * tone * t));
+            const double env = fade(t / 0.006) * level;
+            return env * (0.6 * noise.next() + 0.7 * sine(tone * t));
         });
         at += 0.022 + 0.03 * (random.next() + 1) / 2 + 0.004 * hit;
     }
@@ -156,7 +184,7 @@ PcmClip collectBet() {
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const double frequency = midi(notes[i] - 12);
         track.add(starts[i], 0.9 - starts[i], [frequency](double t) {
-            return std::exp(-t / 0.09) * 0.3 * (std::sin(kTau * frequency * t) + 0.5 * std::sin(kTau * frequency * 1.5 * t));
+            return fade(t / 0.09) * 0.3 * (sine(frequency * t) + 0.5 * sine(frequency * 1.5 * t));
         });
     }
     return track.toClip(0.9);
@@ -206,15 +234,15 @@ PcmClip SoundSynth::musicLoop() {
         for (int note : {bar.root + 12, bar.third + 12, bar.fifth + 12}) {
             const double frequency = midi(note);
             track.add(start, kBarLength + 0.8, [frequency](double t) {
-                const double env = std::min(1.0, t / 0.35) * (t < kBarLength ? 1.0 : std::exp(-(t - kBarLength) / 0.25));
-                return 0.05 * env * (std::sin(kTau * frequency * t) + 0.3 * std::sin(kTau * frequency * 2.003 * t));
+                const double env = std::min(1.0, t / 0.35) * (t < kBarLength ? 1.0 : fade((t - kBarLength) / 0.25));
+                return 0.05 * env * (sine(frequency * t) + 0.3 * sine(frequency * 2.003 * t));
             });
         }
         // Bass on beats one and three.
         for (int beat : {0, 2}) {
             const double frequency = midi(bar.root - 12);
             track.add(start + beat * kBeat, 1.2, [frequency](double t) {
-                return 0.2 * decay(t, 0.01, 0.35) * (std::sin(kTau * frequency * t) + 0.2 * std::sin(kTau * 2 * frequency * t));
+                return 0.2 * decay(t, 0.01, 0.35) * (sine(frequency * t) + 0.2 * sine(2 * frequency * t));
             });
         }
         // Plucked arpeggio in eighths.
@@ -224,13 +252,13 @@ PcmClip SoundSynth::musicLoop() {
             const double frequency = midi(pattern[i]);
             track.add(start + static_cast<double>(i) * kBeat / 2, 0.8, [frequency](double t) {
                 return 0.1 * decay(t, 0.004, 0.16) *
-                       (std::sin(kTau * frequency * t) + 0.3 * std::sin(kTau * 2 * frequency * t) * std::exp(-t / 0.05));
+                       (sine(frequency * t) + 0.3 * sine(2 * frequency * t) * fade(t / 0.05));
             });
         }
         // A soft kick on one and three, a shaker on the off-beats.
         for (int beat = 0; beat < 4; ++beat) {
             if (beat % 2 == 0) track.add(start + beat * kBeat, 0.3, glide(130, 48, 0.03, 0.11, 0.3));
-            track.add(start + (beat + 0.5) * kBeat, 0.06, [&noise](double t) { return 0.05 * std::exp(-t / 0.012) * noise.next(); });
+            track.add(start + (beat + 0.5) * kBeat, 0.06, [&noise](double t) { return 0.05 * fade(t / 0.012) * noise.next(); });
         }
     }
     return track.toClip(1.2);
