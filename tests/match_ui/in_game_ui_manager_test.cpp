@@ -109,7 +109,12 @@ TEST_F(MatchScreens, TheStartFillsTheTextsAndOpensTheScreenOfTheMode) {
         controller->LoadScene(app::GameScenes::MainMenu);
         loop.runFor(0.02);
     }
-    EXPECT_EQ(musicSwitches.front(), false);
+}
+
+TEST_F(MatchScreens, TheStartAppliesTheMusicSwitchOfAMenuScreen) {
+    sounds->sound.StopbgSound();
+    enterMatch();
+    EXPECT_TRUE(sounds->audio.playing);
 }
 
 TEST_F(MatchScreens, TheVariantLabelNamesEveryGameType) {
@@ -186,7 +191,7 @@ TEST_F(MatchScreens, InfoNamesTheVariation) {
 TEST_F(MatchScreens, TapsWithinHalfASecondActOnceButStillClick) {
     enterMatch();
     loop.runFor(0.5);
-    const int before = clicks;
+    const int before = sounds->clicks();
     press("TopBar/settings");
     ui().DestroyOldScreen(InGameScreens::Settings);
     loop.runFor(0.3);
@@ -195,7 +200,7 @@ TEST_F(MatchScreens, TapsWithinHalfASecondActOnceButStillClick) {
     loop.runFor(0.3);
     press("TopBar/settings");
     EXPECT_TRUE(ui().IsScreenActive(InGameScreens::Settings));
-    EXPECT_EQ(clicks - before, 3);
+    EXPECT_EQ(sounds->clicks() - before, 3);
 }
 
 TEST_F(MatchScreens, ChatCoolsDownForThirtySecondsAndComesBackOnlyWithGameChatOn) {

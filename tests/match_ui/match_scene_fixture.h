@@ -11,7 +11,7 @@
 #include "app/screens/analytics_hook.h"
 #include "app/screens/back_button_handller.h"
 #include "app/screens/main_menu_controller.h"
-#include "app/screens/ui_sounds.h"
+#include "app/screens/recording_sound_service.h"
 #include "match_ui/in_game_screen_templates.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/match_control.h"
@@ -57,7 +57,8 @@ public:
 };
 
 // A headless match scene on the manual clock: the controller, the match's screen
-// controller with every in-game template, a fake match and recorded sounds.
+// controller with every in-game template, a fake match and the sound service over a
+// recorder.
 class MatchSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,12 +73,14 @@ protected:
         InGameScreenTemplates::Register(winnerScreenForm());
         MatchControl::Install(&match);
         app::AnalyticsHook::Install(&analytics);
-        app::UiSounds::Install({[this] { ++clicks; }, [this](bool ingame) { musicSwitches.push_back(ingame); },
-                                [this](bool on) { vibrateSwitches.push_back(on); }});
         app::ControllerHooks hooks;
         hooks.uploadPlayerProgress = [this](const std::string& body) { uploads.push_back(body); };
         controller = std::make_unique<app::GlobalGameManager>(scene, store, std::move(hooks));
         controller->Start();
+        sounds = std::make_unique<app::testing::RecordingSoundService>(loop, [this] {
+            const app::SettingsData& settings = controller->settingsData;
+            return platform::media::SoundSwitches{settings.isMusicOn, settings.isSfxOn, settings.vibration};
+        });
         back = std::make_unique<app::BackButtonHandller>(scene);
     }
 
@@ -85,9 +88,9 @@ protected:
         back.reset();
         controller.reset();
         loop.runFor(0.1);
+        sounds.reset();
         MatchControl::Install(nullptr);
         app::AnalyticsHook::Install(nullptr);
-        app::UiSounds::Install({});
         app::GlobalGameManager::isPreviousMatchTableFound = false;
     }
 
@@ -118,10 +121,8 @@ protected:
     RecordingAnalytics analytics;
     std::unique_ptr<app::GlobalGameManager> controller;
     std::unique_ptr<app::BackButtonHandller> back;
+    std::unique_ptr<app::testing::RecordingSoundService> sounds;
     std::vector<std::string> uploads;
-    std::vector<bool> musicSwitches;
-    std::vector<bool> vibrateSwitches;
-    int clicks = 0;
 };
 
 }  // namespace ludo::match_ui::testing

@@ -1,17 +1,21 @@
 #include "app/screens/ui_sounds.h"
 
+#include "platform/media/sound_manager.h"
+
 namespace ludo::app {
 
+using platform::media::SoundManager;
+
 void UiSounds::PlayClick() {
-    if (service_.playClick) service_.playClick();
+    if (SoundManager::instance) SoundManager::instance->PlaySound(platform::media::Sounds::Click);
 }
 
 void UiSounds::UpdateSounds(bool ingame) {
-    if (service_.updateSounds) service_.updateSounds(ingame);
+    if (SoundManager::instance) SoundManager::instance->UpdateSounds(ingame);
 }
 
 void UiSounds::SetVibrate(bool isVibrate) {
-    if (service_.setVibrate) service_.setVibrate(isVibrate);
+    if (SoundManager::instance) SoundManager::instance->SetVibrate(isVibrate);
 }
 
 }  // namespace ludo::app
