@@ -133,12 +133,15 @@ class Table {
     return true;
   }
 
+  // A public or tournament table nobody waits at any more closes at once;
+  // a private one stays open for its code until its wait ends.
   removeWaiting(userId) {
     const index = this.indexOf(userId);
     if (index < 0) return;
     this.seats.splice(index, 1);
     this.hooks.seatRemoved(this, userId);
-    this.sendPlayerObject();
+    if (this.config.kind !== 'private' && this.humans().length === 0) this.dissolve();
+    else this.sendPlayerObject();
   }
 
   waitTick() {

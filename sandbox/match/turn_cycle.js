@@ -99,6 +99,7 @@ class TurnCycle {
     const seat = this.seats[index];
     let face = requested;
     if (this.variant.diceList) {
+      if (seat.dice.length === 0) return;
       face = seat.dice.shift();
       if (requested !== face) this.table.log.info(`table ${this.table.id}: ${seat.userId} threw ${requested}, list says ${face}`);
     } else if (!Number.isInteger(face) || face < 1 || face > 6) {

@@ -297,6 +297,25 @@ test('two players: relays, token table, capture, chat and a winner who is paid',
   assert.deepEqual(records.map((game) => [game.userId, game.isWin, game.prize]).sort(), [[first.userId, 'Loss', '0'], [second.userId, 'Win', '18']].sort());
 });
 
+test('quick mode: tokens keep circling until their player has captured', async () => {
+  const url = servers.servers.classic.url;
+  const phones = track(await Phone.connect(url, '120'), await Phone.connect(url, '121'));
+  for (const phone of phones) phone.emit('joinRoom', joinBody(phone.userId, '103', { gameMode: 'Quick' }));
+  const start = await phones[0].table((list) => list[0].isStart === 1);
+  const tableId = start[0].tableId;
+  const mover = phones.find((phone) => phone.userId === turnOf(start)[0]);
+  const other = phones.find((phone) => phone !== mover);
+  let list;
+  for (let i = 0; i < 9; i += 1) list = await mover.play(tableId, 6, 0);
+  list = await mover.play(tableId, 3, 0);
+  assert.equal(positionOf(list, mover.userId, 0), 52, 'the last cell of the loop');
+  list = await other.play(tableId, 1, null);
+  assert.deepEqual(turnOf(list), [mover.userId], 'nothing could move, the turn passed back');
+  list = await mover.play(tableId, 3, 0);
+  assert.equal(positionOf(list, mover.userId, 0), 3, 'round the loop instead of into the home column');
+  assert.equal(entryOf(list, mover.userId).isOneKill, 0);
+});
+
 test('a turn not taken in time passes and costs lives until a bot wins', async () => {
   const [phone] = track(await Phone.connect(servers.servers.classic.url, '104'));
   phone.emit('joinRoom', joinBody('104', '102'));
