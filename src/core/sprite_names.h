@@ -4,69 +4,64 @@
 #include <string_view>
 
 #include "app/records/board_colors.h"
+#include "platform/media/ui_sprites.h"
 
-// Every sprite the match board refers to by name; the art catalogue draws them.
+// Every sprite the match board refers to by name. Most come from the art catalogue's
+// list; the board's own effects and markers are named here.
 namespace ludo::core::sprites {
 
+namespace media = platform::media::sprites;
+
+inline int ColorIndex(app::BoardColors color) { return static_cast<int>(color); }
 // "BLUE", "YELLOW", "GREEN", "RED".
-inline std::string ColorName(app::BoardColors color) {
-    switch (color) {
-        case app::BoardColors::YELLOW: return "YELLOW";
-        case app::BoardColors::GREEN: return "GREEN";
-        case app::BoardColors::RED: return "RED";
-        case app::BoardColors::BLUE: break;
-    }
-    return "BLUE";
-}
+inline std::string ColorName(app::BoardColors color) { return media::colorName(ColorIndex(color)); }
 
-// Board picture for the user's colour: that colour in seat 0's corner, the next
-// colours clockwise in the other corners.
-inline std::string Board(app::BoardColors userColor) { return "Boards/Default/" + ColorName(userColor); }
-inline constexpr std::string_view kBackground = "Backgrounds/Main";
+// Board picture for the user's colour: that colour in seat 0's corner.
+inline std::string Board(app::BoardColors userColor) { return media::board(ColorIndex(userColor)); }
+inline constexpr std::string_view kBackground = media::kBackground;
 
-// Token picture of a colour in a token design ("tokennumber").
+// Tokens of a colour in a token design ("tokennumber"), and their movable highlight.
 inline std::string Token(int tokenDesign, app::BoardColors color) {
-    return "Tokens/" + std::to_string(tokenDesign) + "/" + ColorName(color);
+    const int design = tokenDesign >= 0 && tokenDesign < media::kTokenDesigns ? tokenDesign : 0;
+    return media::token(ColorIndex(color), design);
 }
-inline constexpr std::string_view kTokenHighlight = "Tokens/ActiveTokenEffect";
+inline constexpr std::string_view kTokenHighlight = media::kTokenHighlight;
 // The highlight's inner image; token design 2 draws it above the token.
-inline constexpr std::string_view kTokenHighlightInner = "Tokens/ActiveTokenEffectInner";
-inline constexpr std::string_view kTokenJumpEffect = "Tokens/JumpEffect";
+inline constexpr std::string_view kTokenHighlightInner = media::kGlow;
 
-inline constexpr std::string_view kStepMarker = "Board/StepMarker";
-inline constexpr std::string_view kGate = "Board/Gate";
-inline constexpr std::string_view kTokenHomeEffect = "Effects/TokenHome";
-inline constexpr std::string_view kHomeParticle = "Effects/HomeParticle";
-inline constexpr std::string_view kWinEffect = "Effects/Win";
-
-// Dice faces 1 ... 6 (the folder "Dices/WhiteDice").
-inline std::string DiceFace(int face) { return "Dices/WhiteDice/" + std::to_string(face); }
-// Rolling frames of a colour (the folder "Dices/" + colour + "DiceAnimation").
-inline constexpr int kDiceAnimationFrames = 8;
+// Dice faces 1 ... 6 (the folder "Dices/WhiteDice") and a colour's rolling frames
+// (the folder "Dices/" + colour + "DiceAnimation").
+inline std::string DiceFace(int face) { return media::diceFace(face); }
+inline constexpr int kDiceAnimationFrames = media::kDiceRollingFrames;
 inline std::string DiceAnimationFrame(app::BoardColors color, int frame) {
-    return "Dices/" + ColorName(color) + "DiceAnimation/" + std::to_string(frame);
+    return media::diceRolling(ColorIndex(color), frame);
 }
-inline constexpr std::string_view kDiceGlow = "Dices/DiceGlow";
+inline constexpr std::string_view kDiceGlow = media::kDiceGlow;
 
 // Seat panels.
-inline std::string NamePlate(int themeNumber) { return "Panels/NamePlate/" + std::to_string(themeNumber); }
-inline std::string LeftImage(app::BoardColors color) { return "Panels/Left/" + ColorName(color); }
-inline std::string ScoreImage(app::BoardColors color) { return "Panels/Score/" + ColorName(color); }
-inline constexpr std::string_view kDefaultProfile = "Profile/Default";
-inline constexpr std::string_view kProfileFrame = "Profile/Frame";
-inline constexpr std::string_view kTurnGlow = "Panels/TurnGlow";
-inline constexpr std::string_view kTimerBar = "Panels/TimerBar";
-inline constexpr std::string_view kChatButton = "Panels/Chat";
-inline constexpr std::string_view kGiftButton = "Panels/Gift";
-inline constexpr std::string_view kChatBubble = "Panels/ChatBubble";
-inline constexpr std::string_view kBoosters = "Panels/Boosters";
-inline constexpr std::string_view kDiceControlButton = "Panels/DiceControl";
-inline constexpr std::string_view kFilledLife = "Lives/Filled";
-inline constexpr std::string_view kEmptyLife = "Lives/Empty";
+inline std::string NamePlate(int themeNumber) {
+    return media::namePlate(themeNumber >= 0 && themeNumber < media::kBoardThemes ? themeNumber : 0);
+}
+inline std::string LeftImage(app::BoardColors color) { return media::leftImage(ColorIndex(color)); }
+inline std::string ScoreImage(app::BoardColors color) { return media::scoreImage(ColorIndex(color)); }
+inline std::string ProfileFrame(app::BoardColors color) { return media::photoFrame(ColorIndex(color)); }
+inline constexpr std::string_view kDefaultProfile = media::kDefaultAvatar;
+inline constexpr std::string_view kTurnGlow = media::kTurnGlow;
+inline constexpr std::string_view kTimerBar = media::kTimerBar;
+inline constexpr std::string_view kChatButton = media::kIconChat;
+inline constexpr std::string_view kGiftButton = media::kIconGift;
+inline constexpr std::string_view kChatBubble = media::kChatBubble;
+inline constexpr std::string_view kFilledLife = media::kLifeFilled;
+inline constexpr std::string_view kEmptyLife = media::kLifeEmpty;
+inline constexpr std::string_view kBoxBackground = media::kPanel;
 
-// Boxes of the game types.
-inline constexpr std::string_view kMoveCountBox = "Panels/MoveCount";
-inline constexpr std::string_view kMatchClockBox = "Panels/MatchClock";
-inline constexpr std::string_view kDiceListPanel = "Panels/DiceList";
+// The board's own markers and effects (not in the art catalogue yet).
+inline constexpr std::string_view kStepMarker = "Board/StepMarker";
+inline constexpr std::string_view kGate = "Board/Gate";
+inline constexpr std::string_view kTokenJumpEffect = "Board/TokenJump";
+inline constexpr std::string_view kTokenHomeEffect = "Board/TokenHomeEffect";
+inline constexpr std::string_view kHomeParticle = "Board/HomeParticle";
+inline constexpr std::string_view kWinEffect = "Board/WinEffect";
+inline constexpr std::string_view kBoosters = "Board/Boosters";
 
 }  // namespace ludo::core::sprites

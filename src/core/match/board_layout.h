@@ -13,17 +13,15 @@ struct BoardPoint {
     int layer = 0;
 };
 
-// The board data: a 1000-unit square of 15 × 15 cells centred at (0, 120). The user's
-// quarter (quarter 0) is at the bottom left and play runs clockwise. Points lower on
-// the screen draw above the ones behind them.
+// The board data in world units: the board picture's grid (15 × 15 cells, 1000 units
+// wide) centred at (0, 120). The user's quarter (quarter 0) is at the bottom left and
+// play runs clockwise. Points lower on the screen draw above the ones behind them.
 class BoardLayout {
 public:
     static constexpr platform::Vec2 kCentre{0, 120};
     static constexpr float kSize = 1000;
     static constexpr float kCell = kSize / 15;
 
-    // World position of a cell of the 15 × 15 grid (column from the left, row from the bottom).
-    static platform::Vec2 CellCentre(float column, float row);
     // Main-track point of global cell g is entry g - 1.
     static const std::array<BoardPoint, rules::kTotalGlobalPos>& MainTrack();
     // The five lane cells and the home point of a quarter's home column.

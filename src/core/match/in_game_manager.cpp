@@ -9,6 +9,7 @@
 #include "core/match/account_refresh.h"
 #include "core/match/board_layout.h"
 #include "core/match/player_script.h"
+#include "core/match/service_match_sounds.h"
 #include "core/match/token_layout_template.h"
 #include "core/match/token_script.h"
 #include "core/rules/seeded_random.h"
@@ -48,7 +49,7 @@ InGameManager::InGameManager(app::GlobalGameManager& gameManager, MatchServices 
     : gameManager_(gameManager), services_(std::move(services)), parts_(parts) {
     instance = this;
     targetPlayerForGift = nullptr;
-    if (!services_.sounds) ownSounds_ = std::make_unique<NullMatchSounds>();
+    if (!services_.sounds) ownSounds_ = std::make_unique<ServiceMatchSounds>();
     if (!services_.analytics) ownAnalytics_ = std::make_unique<NullMatchAnalytics>();
     if (!services_.random) ownRandom_ = std::make_unique<rules::SeededRandom>(std::random_device{}());
     sounds_ = services_.sounds ? services_.sounds : ownSounds_.get();

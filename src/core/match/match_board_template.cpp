@@ -101,11 +101,11 @@ void BuildScoreText(SceneObject& scores, int seat, InGameManager::BoardParts& pa
 }
 
 void BuildVariantBoxes(SceneObject& board, InGameManager::BoardParts& parts) {
-    parts.diceListPanel = &AddPicture(board, "DiceListPanel", sprites::kDiceListPanel, {-60, -660}, {600, 90}, 60);
+    parts.diceListPanel = &AddPicture(board, "DiceListPanel", sprites::kBoxBackground, {-60, -660}, {600, 90}, 60);
     parts.diceListPanel->addChild("DVBottomPanel");
-    parts.moveCountBox = &AddPicture(board, "MoveCount", sprites::kMoveCountBox, {330, -660}, {120, 90}, 60);
+    parts.moveCountBox = &AddPicture(board, "MoveCount", sprites::kBoxBackground, {330, -660}, {120, 90}, 60);
     parts.moveCountBox->text.emplace();
-    parts.matchClockBox = &AddPicture(board, "MatchClock", sprites::kMatchClockBox, {0, -660}, {300, 90}, 60);
+    parts.matchClockBox = &AddPicture(board, "MatchClock", sprites::kBoxBackground, {0, -660}, {300, 90}, 60);
     parts.matchClockBox->text.emplace();
     parts.tokenHomeEffect = &AddPicture(board, "TokenHomeEffect", sprites::kTokenHomeEffect, BoardLayout::kCentre,
                                         {300, 300}, kEffectOrder);

@@ -8,8 +8,8 @@
 
 namespace ludo::core {
 
-// The outside services a match scene works with. Null pointers fall back to silent
-// sounds, no analytics, no connection (offline and local games) and a random source
+// The outside services a match scene works with. Null pointers fall back to the
+// application's sound service, no analytics, no connection (offline and local games) and a random source
 // seeded from the device. The services must outlive the match scene.
 struct MatchServices {
     MatchSounds* sounds = nullptr;

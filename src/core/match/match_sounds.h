@@ -1,8 +1,10 @@
 #pragma once
 
-#include "core/match/sounds.h"
+#include "platform/media/sounds.h"
 
 namespace ludo::core {
+
+using platform::media::Sounds;
 
 // What the match asks of the sound service: effects, the background music switch and
 // each seat panel's warning tick.
@@ -14,16 +16,6 @@ public:
     virtual void StartWarningTick(int seat) = 0;
     virtual void StopWarningTick(int seat) = 0;
     virtual bool IsWarningTickPlaying(int seat) const = 0;
-};
-
-// Plays nothing.
-class NullMatchSounds final : public MatchSounds {
-public:
-    void PlaySound(Sounds) override {}
-    void StopbgSound() override {}
-    void StartWarningTick(int) override {}
-    void StopWarningTick(int) override {}
-    bool IsWarningTickPlaying(int) const override { return false; }
 };
 
 }  // namespace ludo::core

@@ -94,6 +94,7 @@ void PlayerScript::Init(InGameManager& manager, int seat, const app::PlayerDetai
     }
     SetSprite(panel.leftImage, leftImageSprite);
     SetSprite(panel.scoreImage, scoreImageSprite);
+    SetSprite(panel.photo ? panel.photo->parent() : nullptr, sprites::ProfileFrame(color));
     SetUpButtons();
 
     if (scoreText) scoreText->setLabel(playerDetails.Score);

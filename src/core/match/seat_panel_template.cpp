@@ -64,7 +64,7 @@ SceneObject& BuildSeatPanel(SceneObject& parent, int seat) {
     panel.setOrder(kPanelOrder);
 
     AddPicture(panel, "TurnGlowEffect", sprites::kTurnGlow, {0, 0}, {530, 190}).setActive(false);
-    SceneObject& photoFrame = AddPicture(panel, "PhotoBG", sprites::kProfileFrame, {-180 * m, 0}, {130, 130});
+    SceneObject& photoFrame = AddPicture(panel, "PhotoBG", sprites::ProfileFrame(app::BoardColors::BLUE), {-180 * m, 0}, {130, 130});
     AddPicture(photoFrame, "Photo", sprites::kDefaultProfile, {0, 0}, {110, 110});
     AddText(panel, "UserName", {-10 * m, 38}, 36, true);
     AddText(panel, "mobile", {-10 * m, -2}, 28, false);

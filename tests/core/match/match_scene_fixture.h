@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,15 @@ public:
 
     std::vector<Sounds> played;
     int musicStops = 0;
+};
+
+// Records every analytics event.
+class RecordingAnalytics final : public MatchAnalytics {
+public:
+    void LogEvent(std::string_view eventName, std::string_view parameter) override {
+        events.emplace_back(std::string(eventName), std::string(parameter));
+    }
+    std::vector<std::pair<std::string, std::string>> events;
 };
 
 struct MatchSetup {
@@ -68,6 +79,7 @@ public:
         random.emplace(seed);
         MatchServices services;
         services.sounds = &sounds;
+        services.analytics = &analytics;
         services.random = &*random;
         services.hooks.showWinnerScreen = [this](const std::vector<std::string>& winners) {
             results.push_back({loop.time(), winners});
@@ -98,6 +110,21 @@ public:
     // Taps at the world position of an object, as a finger would.
     platform::SceneObject* TapOn(const platform::SceneObject& target) { return scene.tap(target.worldPosition()); }
 
+    // Runs the clock until `done` holds; fails the test after `limit` seconds.
+    void RunUntil(const std::function<bool()>& done, double limit = 30) {
+        ASSERT_TRUE(loop.runUntil(done, limit));
+    }
+
+    // Tweens end on their targets up to float rounding.
+    static void ExpectAt(const platform::SceneObject& object, platform::Vec2 expected) {
+        EXPECT_NEAR(object.worldPosition().x, expected.x, 1e-3);
+        EXPECT_NEAR(object.worldPosition().y, expected.y, 1e-3);
+    }
+
+    int Played(Sounds sound) const {
+        return static_cast<int>(std::count(sounds.played.begin(), sounds.played.end(), sound));
+    }
+
     static std::vector<TokenScript*> MarkedTokens(const PlayerScript& seat) {
         std::vector<TokenScript*> marked;
         for (TokenScript* token : seat.tokens) {
@@ -117,6 +144,7 @@ public:
     app::GlobalGameManager gameManager;
     std::optional<rules::SeededRandom> random;
     RecordingSounds sounds;
+    RecordingAnalytics analytics;
     std::vector<Result> results;
     platform::SceneObject* board = nullptr;
 };
