@@ -35,7 +35,7 @@ async function startOne(kind, shared) {
     name: kind,
     host: kind === 'tournament' ? ports.tournamentHost : host,
     port: ports[kind],
-    tls,
+    tls: kind === 'tournament' ? null : tls,
     routes,
     log,
     attach: (socketServer) => {
@@ -53,13 +53,21 @@ async function startOne(kind, shared) {
   };
 }
 
+// Ports may name the Ek Goti server `ekGoti` or `ekgoti`.
+function resolvePorts(given = {}) {
+  const ports = { ...DEFAULT_PORTS, ...given };
+  if (given.ekgoti !== undefined && given.ekGoti === undefined) ports.ekGoti = given.ekgoti;
+  return ports;
+}
+
 // options: { host, ports, testMode, accounts, log, tls: {key, cert}, timing, rooms, tournaments, random }
+// The tournament server always speaks plain HTTP; `tls` applies to the other three.
 async function startMatchServers(options = {}) {
   if (!options.accounts) throw new Error('startMatchServers needs the account interface (accounts)');
   const testMode = Boolean(options.testMode);
   const shared = {
     host: options.host || '127.0.0.1',
-    ports: { ...DEFAULT_PORTS, ...(options.ports || {}) },
+    ports: resolvePorts(options.ports),
     tls: options.tls || null,
     testMode,
     timing: resolveTiming(testMode, options.timing),
@@ -80,7 +88,10 @@ async function startMatchServers(options = {}) {
     throw error;
   }
   const servers = Object.fromEntries(KINDS.map((kind) => [kind, running[kind].address]));
-  return { servers, timing: shared.timing, close };
+  const ports = {
+    classic: servers.classic.port, moves36: servers.moves36.port, ekgoti: servers.ekGoti.port, tournament: servers.tournament.port,
+  };
+  return { servers, ports, timing: shared.timing, close };
 }
 
 module.exports = { startMatchServers };

@@ -5,6 +5,11 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const https = require('node:https');
+const { execFileSync } = require('node:child_process');
 const { io } = require('socket.io-client');
 const { startMatchServers } = require('..');
 const { DEFAULT_ROOMS } = require('../rooms');
@@ -515,4 +520,39 @@ test('test mode echoes "bench"', async () => {
   const [phone] = track(await Phone.connect(servers.servers.classic.url, '119'));
   phone.emit('bench', { n: 42, t: 'x' });
   assert.deepEqual(await phone.next('bench'), { n: 42, t: 'x' });
+});
+
+test('with a certificate the match servers speak HTTPS and WSS; the tournament server stays HTTP', async (t) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'match-tls-'));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const keyPath = path.join(dir, 'key.pem');
+  const certPath = path.join(dir, 'cert.pem');
+  execFileSync('openssl', ['req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:prime256v1', '-nodes', '-keyout', keyPath,
+    '-out', certPath, '-days', '1', '-subj', '/CN=localhost', '-addext', 'subjectAltName=IP:127.0.0.1'], { stdio: 'ignore' });
+  const tls = { key: fs.readFileSync(keyPath), cert: fs.readFileSync(certPath) };
+  const secure = await startMatchServers({ testMode: true, accounts, tls, ports: { classic: 0, moves36: 0, ekgoti: 0, tournament: 0 } });
+  t.after(() => secure.close());
+  assert.match(secure.servers.ekGoti.url, /^https:/);
+  assert.match(secure.servers.tournament.url, /^http:/);
+  assert.equal(secure.ports.ekgoti, secure.servers.ekGoti.port);
+
+  const rooms = await new Promise((resolve, reject) => {
+    const request = https.request(`${secure.servers.classic.url}/getRoomDetails`, { method: 'POST', ca: tls.cert, headers: { 'content-type': 'application/json' } }, (response) => {
+      let text = '';
+      response.on('data', (chunk) => { text += chunk; });
+      response.on('end', () => resolve(JSON.parse(text)));
+    });
+    request.on('error', reject);
+    request.end('{}');
+  });
+  assert.equal(rooms.status, 1);
+
+  const socket = io(secure.servers.classic.url, { transports: ['websocket'], reconnection: false, forceNew: true, ca: tls.cert });
+  t.after(() => socket.close());
+  const counts = await new Promise((resolve, reject) => {
+    socket.once('connect_error', reject);
+    socket.once('onlinePlayerCount', resolve);
+    socket.once('connect', () => socket.emit('onlinePlayerCount', ''));
+  });
+  assert.deepEqual(counts, { online: 0, private: 0 });
 });
