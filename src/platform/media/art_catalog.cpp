@@ -40,7 +40,7 @@ std::vector<std::string> ArtCatalog::names() const {
 Bitmap ArtCatalog::draw(std::string_view name, float pixelsPerUnit) const {
     const Entry* entry = find(name);
     if (!entry) {
-        if (reportedMissing_.emplace(name).second) log::error("no picture named " + std::string(name));
+        if (!name.empty() && reportedMissing_.emplace(name).second) log::error("no picture named " + std::string(name));
         entry = &placeholder();
     }
     PixelCanvas canvas(entry->size, std::max(0.05f, pixelsPerUnit * entry->detail));

@@ -37,7 +37,8 @@ public:
     std::vector<std::string> names() const;
 
     // Draws the picture at `pixelsPerUnit`. An unknown name draws the placeholder (a
-    // grey picture frame) and is logged once.
+    // grey picture frame) and is logged once; an empty name (a broken bitmap with no
+    // sprite behind it) draws it silently.
     Bitmap draw(std::string_view name, float pixelsPerUnit) const;
     static const Entry& placeholder();
 

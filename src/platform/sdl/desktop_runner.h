@@ -43,11 +43,14 @@ public:
     // screenshot directory). False when it could not be written.
     bool saveScreenshot(const std::string& file);
 
+    // Draws the scene and shows it (headless: into the picture in memory).
+    void drawFrame();
+
     media::AudioOutput& audio() { return *audio_; }
     media::Vibrator& vibrator() { return *vibrator_; }
     SceneRenderer* renderer() { return renderer_.get(); }
     const DesktopOptions& options() const { return options_; }
-    // Frames drawn so far (windowed), for tests and the frame benchmark.
+    // Frames drawn so far, for tests and the frame benchmark.
     std::uint64_t framesDrawn() const { return framesDrawn_; }
 
 private:
@@ -58,7 +61,6 @@ private:
     // Sleeps until `seconds` have passed or, when `wakeOnInput`, something worth a frame
     // happens. A negative time waits with no limit.
     void waitFor(double seconds, bool wakeOnInput);
-    void drawFrame();
 
     MainLoop& loop_;
     Scene& scene_;

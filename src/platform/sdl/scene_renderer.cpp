@@ -73,6 +73,10 @@ struct SceneRenderer::Placement {
               float h) const {
         if (w <= 0 || h <= 0 || source.w <= 0 || source.h <= 0) return;
         const SDL_FRect target{centre.x - width / 2 + x, centre.y - height / 2 + y, w, h};
+        if (angle == 0 && flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(renderer, texture, &source, &target);  // the common case, and much faster in software
+            return;
+        }
         const SDL_FPoint pivot{centre.x - target.x, centre.y - target.y};
         SDL_RenderCopyExF(renderer, texture, &source, &target, angle, &pivot, flip);
     }
