@@ -118,9 +118,7 @@ class Phone {
     return this.next('playerObject', accept);
   }
 
-  // Tables that arrived before this phone acts are out of date.
   roll(tableId, face) {
-    this.queues.set('playerObject', []);
     this.emit('diceRoll', { isTest: 'Yes', diceNumber: face, tableId, userId: this.userId, playerType: 'Real', is_automove: false });
   }
 
@@ -128,7 +126,13 @@ class Phone {
     this.emit('moveToken', { status: 'active', tokenIndex, tableId, userId: this.userId, playerType: 'Real', isautomove: false });
   }
 
-  // Throws, moves and returns the table the server sends afterwards.
+  // Catches up with the table once the turn has come to this phone.
+  myTurn() {
+    return this.table((list) => turnOf(list)[0] === this.userId);
+  }
+
+  // Throws, moves and returns the table the server sends afterwards. The phone
+  // must have seen the table before (its own last play, or myTurn()).
   async play(tableId, face, tokenIndex) {
     this.roll(tableId, face);
     if (tokenIndex !== null) this.move(tableId, tokenIndex);
@@ -157,11 +161,11 @@ async function post(url, path, body) {
 }
 
 // Seats two phones at a fresh table of `roomId`; returns them with the start table.
-async function startPair(url, ids, roomId) {
+async function startPair(url, ids, roomId, extra = {}) {
   const phones = [];
   for (const id of ids) {
     const phone = await Phone.connect(url, id);
-    phone.emit('joinRoom', joinBody(id, roomId));
+    phone.emit('joinRoom', joinBody(id, roomId, extra));
     phones.push(phone);
   }
   const starts = await Promise.all(phones.map((phone) => phone.table((list) => list[0].isStart === 1)));
@@ -268,6 +272,7 @@ test('two players: relays, token table, capture, chat and a winner who is paid',
   assert.deepEqual(turnOf(list), [second.userId]);
 
   // A throw for another user, from the wrong socket, is ignored.
+  await second.myTurn();
   first.emit('diceRoll', { diceNumber: 5, tableId, userId: second.userId, playerType: 'Real' });
   second.roll(tableId, 6);
   assert.equal((await first.next('diceResult')).diceNumber, 6);
@@ -303,19 +308,18 @@ test('two players: relays, token table, capture, chat and a winner who is paid',
 });
 
 test('quick mode: tokens keep circling until their player has captured', async () => {
-  const url = servers.servers.classic.url;
-  const phones = track(await Phone.connect(url, '120'), await Phone.connect(url, '121'));
-  for (const phone of phones) phone.emit('joinRoom', joinBody(phone.userId, '103', { gameMode: 'Quick' }));
-  const start = await phones[0].table((list) => list[0].isStart === 1);
-  const tableId = start[0].tableId;
+  const { phones, start, tableId } = await startPair(servers.servers.classic.url, ['120', '121'], '103', { gameMode: 'Quick' });
+  track(...phones);
   const mover = phones.find((phone) => phone.userId === turnOf(start)[0]);
   const other = phones.find((phone) => phone !== mover);
   let list;
   for (let i = 0; i < 9; i += 1) list = await mover.play(tableId, 6, 0);
   list = await mover.play(tableId, 3, 0);
   assert.equal(positionOf(list, mover.userId, 0), 52, 'the last cell of the loop');
+  await other.myTurn();
   list = await other.play(tableId, 1, null);
   assert.deepEqual(turnOf(list), [mover.userId], 'nothing could move, the turn passed back');
+  await mover.myTurn();
   list = await mover.play(tableId, 3, 0);
   assert.equal(positionOf(list, mover.userId, 0), 3, 'round the loop instead of into the home column');
   assert.equal(entryOf(list, mover.userId).isOneKill, 0);
