@@ -111,7 +111,8 @@ class Lobby {
     const room = this.catalogue.publicRoom(roomId);
     if (!room) return `room ${roomId} not found`;
     if (this.balanceOf(account.userId) < room.entryPaise) return 'insufficient balance';
-    const key = `${room.roomId}|${quick}`;
+    const quickPlay = quick || room.mode === 'Quick';
+    const key = `${room.roomId}|${quickPlay}`;
     let table = [...this.tables.values()].find((t) => t.config.matchKey === key && t.phase === 'waiting' && !t.isFull);
     if (this.tableOf(account.userId)?.config.matchKey === key) table = this.tableOf(account.userId);
     if (!table) {
@@ -120,7 +121,7 @@ class Lobby {
         kind: 'public',
         matchKey: key,
         gameType: room.gameType,
-        quick,
+        quick: quickPlay,
         seatCount: room.players,
         entryPaise: room.entryPaise,
         commission: room.commission,

@@ -115,9 +115,8 @@ class PrivateRooms {
     const table = this.waitingTable(readTableId(body.tableIdTOJoin));
     if (!table || table.isFull) return { error: 'room not found' };
     if (readUserId(String(body.senderUserId ?? '')) !== account.userId) return { error: 'sender is not the announced user' };
-    if (table.seatOf(account.userId)) return { error: 'already at that table' };
     const receiver = table.seats.find((seat) => seat.socketId && seat.socketId === body.receiverSocketId);
-    if (!receiver) return { error: 'receiver is not at that table' };
+    if (!receiver || receiver.userId === account.userId) return { error: 'receiver is not another player at that table' };
     this.requests.set(`${table.id}|${socketId}`, { tableId: table.id, userId: account.userId });
     return {
       to: receiver.socketId,

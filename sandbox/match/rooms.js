@@ -1,8 +1,10 @@
 'use strict';
-// The rooms each match server offers: entry fee, commission, seats, game type
-// and, for Timer rooms, the match length. The Classic server carries Classic
-// and Timer rooms; a private room type on each server is the template for
-// friends' tables. Rooms can be replaced through the `rooms` option.
+// The rooms each match server offers: entry fee, commission, seats, game type,
+// play mode ("Quick" rooms always play quick mode; in the others the player's
+// own choice counts) and, for Timer rooms, the match length. The Classic
+// server carries Classic and Timer rooms; a private room type on each server
+// is the template for friends' tables. Rooms can be replaced through the
+// `rooms` option.
 
 const { toPaise } = require('./money');
 const { roomListEntry } = require('./protocol');
@@ -22,6 +24,9 @@ const DEFAULT_ROOMS = {
     { roomId: '111', roomTitle: 'Classic Four Bronze', gameType: 'Classic', entryFee: 10, players: 4 },
     { roomId: '112', roomTitle: 'Classic Four Silver', gameType: 'Classic', entryFee: 50, players: 4 },
     { roomId: '121', roomTitle: 'Classic Three', gameType: 'Classic', entryFee: 20, players: 3 },
+    { roomId: '131', roomTitle: 'Quick Two', gameType: 'Classic', entryFee: 10, players: 2, mode: 'Quick' },
+    { roomId: '132', roomTitle: 'Quick Three', gameType: 'Classic', entryFee: 20, players: 3, mode: 'Quick' },
+    { roomId: '133', roomTitle: 'Quick Four', gameType: 'Classic', entryFee: 10, players: 4, mode: 'Quick' },
     { roomId: '201', roomTitle: 'Timer Five', gameType: 'Timer', entryFee: 10, players: 2, roomTime: 300 },
     { roomId: '202', roomTitle: 'Timer Ten', gameType: 'Timer', entryFee: 50, players: 2, roomTime: 600 },
     { roomId: '211', roomTitle: 'Timer Four', gameType: 'Timer', entryFee: 25, players: 4, roomTime: 300 },

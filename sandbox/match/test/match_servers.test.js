@@ -202,6 +202,7 @@ test('room lists and player counts over HTTP', async () => {
   assert.equal(classic.status, 1);
   assert.ok(classic.result.some((room) => room.isPrivate === 'Yes' && room.roomId === '191'));
   assert.ok(classic.result.every((room) => room.RoomType !== 'Timer'));
+  for (const players of [2, 3, 4]) assert.ok(classic.result.some((room) => room.mode === 'Quick' && room.players === players));
   const timer = await post(servers.servers.classic.url, '/getRoomDetails', { timer: 1 });
   assert.ok(timer.result.length > 0 && timer.result.every((room) => room.RoomType === 'Timer' && Number(room.RoomTime) > 0));
   const moves = await post(servers.servers.moves36.url, '/getRoomDetails', { timer: 2 });
@@ -258,6 +259,8 @@ test('two players: relays, token table, capture, chat and a winner who is paid',
   assert.deepEqual(start.map((entry) => entry.userId), ['102', '103']);
   const first = phones.find((phone) => phone.userId === turnOf(start)[0]);
   const second = phones.find((phone) => phone !== first);
+  const seated = await post(servers.servers.classic.url, '/get_Home_players', {});
+  assert.ok(Number(seated.nontimer) >= 2 && Number(seated.count2player) >= 2);
 
   // A six brings token 0 out; the other phone sees the throw and the move.
   let list = await first.play(tableId, 6, 0);
