@@ -35,6 +35,12 @@ void setColor(SDL_Texture* texture, Color color) {
     SDL_SetTextureAlphaMod(texture, color.a);
 }
 
+// Opaque pictures are copied without blending, which is several times faster in software.
+void setColor(const SpriteTextures::Sprite& sprite, Color tint) {
+    setColor(sprite.texture, tint);
+    SDL_SetTextureBlendMode(sprite.texture, sprite.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 SDL_Rect pixelRect(const CanvasTransform& transform, const Rect& world) {
     const Vec2 topLeft = transform.toPixels({world.left, world.top});
     const Vec2 bottomRight = transform.toPixels({world.right, world.bottom});
@@ -142,7 +148,7 @@ void SceneRenderer::drawPicture(const SceneObject& object, const Placement& at) 
         if (picture->tint.a == 0) return;
         if (picture->bitmap) {
             if (const SpriteTextures::Sprite* sprite = sprites_.bitmap(picture->bitmap)) {
-                setColor(sprite->texture, picture->tint);
+                setColor(*sprite, picture->tint);
                 drawTexture(*sprite, at, picture->fill, picture->preserveAspect);
                 return;
             }
@@ -156,7 +162,7 @@ void SceneRenderer::drawPicture(const SceneObject& object, const Placement& at) 
     }
     const SpriteTextures::Sprite& sprite = sprites_.sprite(spriteName);
     if (!sprite.texture) return;
-    setColor(sprite.texture, picture ? picture->tint : Color{});
+    setColor(sprite, picture ? picture->tint : Color{});
     drawTexture(sprite, at, picture ? picture->fill : 1, picture && picture->preserveAspect);
 }
 
@@ -259,11 +265,11 @@ void SceneRenderer::drawInputField(const SceneObject& object, const Placement& a
         if (!placeholder) textEnd = x + w;
     }
     if (focused && std::fmod(realtime, 2 * kCaretBlink) < kCaretBlink) {
-        SDL_Texture* white = sprites_.sprite(media::sprites::kWhite).texture;
-        if (white) {
+        const SpriteTextures::Sprite& white = sprites_.sprite(media::sprites::kWhite);
+        if (white.texture) {
             const float caretHeight = static_cast<float>(size) * 1.2f;
             setColor(white, style.color);
-            at.copy(renderer_, white, {0, 0, 1, 1}, textEnd + 2, (at.height - caretHeight) / 2,
+            at.copy(renderer_, white.texture, {0, 0, 1, 1}, textEnd + 2, (at.height - caretHeight) / 2,
                     std::max(2.0f, 3 * at.unitX), caretHeight);
         }
     }

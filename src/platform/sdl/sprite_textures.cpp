@@ -43,8 +43,10 @@ SpriteTextures::Held SpriteTextures::upload(const Bitmap& bitmap) {
     SDL_UpdateTexture(held.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * (rgb565 ? 2 : 4));
     SDL_SetTextureBlendMode(held.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(held.texture.get(), SDL_ScaleModeLinear);
+    bool opaque = true;
+    for (std::size_t i = 3; !rgb565 && opaque && i < bitmap.pixels.size(); i += 4) opaque = bitmap.pixels[i] == 255;
     held.sprite = {held.texture.get(), bitmap.width, bitmap.height,
-                   {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}, 0};
+                   {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}, 0, opaque};
     return held;
 }
 

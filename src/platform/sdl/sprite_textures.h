@@ -24,6 +24,7 @@ public:
         int height = 0;
         Vec2 size;        // natural size in units
         float slice = 0;  // unstretched border in units
+        bool opaque = false;  // every pixel fully opaque: drawn without blending
     };
 
     SpriteTextures(SDL_Renderer* renderer, const media::ArtCatalog& catalog);
