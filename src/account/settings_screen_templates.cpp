@@ -1,0 +1,18 @@
+#include "account/settings_screen_templates.h"
+
+#include "account/settings_manager.h"
+#include "account/support_ui_manager.h"
+#include "app/screens/main_menu_screens.h"
+#include "platform/scene/template_registry.h"
+
+namespace ludo::account {
+
+void SettingsScreenTemplates::Register(const std::string& clientVersion) {
+    auto& registry = platform::TemplateRegistry::instance();
+    registry.add(std::string(app::MainMenuScreensName(app::MainMenuScreens::Settings)),
+                 [&clientVersion](platform::SceneObject& screen) { SettingsManager::Build(screen, clientVersion); });
+    registry.add(std::string(app::MainMenuScreensName(app::MainMenuScreens::Support)),
+                 [](platform::SceneObject& screen) { SupportUiManager::Build(screen); });
+}
+
+}  // namespace ludo::account

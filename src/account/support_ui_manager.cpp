@@ -1,0 +1,104 @@
+#include "account/support_ui_manager.h"
+
+#include "account/account_prompts.h"
+#include "api/answer_reader.h"
+#include "api/records/submit_feed_back_data.h"
+#include "api/web_services.h"
+#include "app/controller/global_game_manager.h"
+#include "app/screens/main_menu_controller.h"
+#include "app/screens/screen_layout.h"
+#include "app/screens/ui_sounds.h"
+#include "app/screens/ui_style.h"
+#include "platform/log/log.h"
+#include "platform/media/ui_sprites.h"
+
+namespace ludo::account {
+
+using app::ScreenLayout;
+using app::UiStyle;
+
+namespace {
+constexpr int kMessageLimit = 500;
+constexpr float kMessageHeight = 640;
+}  // namespace
+
+SupportUiManager& SupportUiManager::Build(platform::SceneObject& screen) {
+    SupportUiManager& script = screen.addBehaviour<SupportUiManager>();
+    ScreenLayout::PlainScreen(screen, "Support", [&script] { script.OnClickOnButton("back"); });
+    const float top = UiStyle::belowTitleBar;
+    ScreenLayout::Label(screen, "Heading", "Tell us what went wrong", {0, top - 50}, {UiStyle::contentWidth, 100},
+                        UiStyle::title);
+    platform::SceneObject& input =
+        ScreenLayout::Image(screen, "MessageInput", platform::media::sprites::kInputField,
+                            {0, top - 140 - kMessageHeight / 2}, {UiStyle::contentWidth, kMessageHeight});
+    input.input.emplace();
+    input.input->characterLimit = kMessageLimit;
+    input.input->placeholder = "Write your message (at least 10 characters)";
+    input.text.emplace();
+    input.text->wrap = true;
+    input.text->align = platform::TextAlign::Left;
+    input.input->onValueChanged = [&input](const std::string& text) { input.setLabel(text); };
+    script.messageInput = &input;
+    ScreenLayout::Button(screen, "SubmitButton", "Submit", {0, top - 140 - kMessageHeight - 120},
+                         {480, UiStyle::tapHeight}, ScreenLayout::ButtonKind::Primary,
+                         [&script] { script.OnClickOnButton("submit"); });
+    return script;
+}
+
+void SupportUiManager::OnClickOnButton(const std::string& eventName) {
+    app::MainMenuController* menu = app::MainMenuController::instance;
+    if (!menu || menu->ISButtonLock()) return;
+    app::UiSounds::PlayClick();
+    menu->ToggleButtonLock(true);
+    if (eventName == "back") {
+        menu->ShowScreen(app::MainMenuScreens::Settings);
+    } else if (eventName == "submit") {
+        submit();
+    } else {
+        log::info("UnHandlled Event found in SupportUiManager = " + eventName);
+    }
+}
+
+void SupportUiManager::submit() {
+    const std::string& message = messageInput->input->text;
+    if (message.size() < kMinimumMessageLength) {
+        AccountPrompts::ShowToast("written text should be at lease 10 characters long");
+        return;
+    }
+    if (!api::WebServices::instance) {
+        log::error("No server client for request = Report");
+        return;
+    }
+    AccountPrompts::ShowLoading();
+    const api::SubmitFeedBackData body{app::GlobalGameManager::instance->GetPlayerPersonalDetails().userId, " ",
+                                       message};
+    api::WebServices::instance->SendRequest(
+        api::RequestType::Report, body.toJson().dump(), true, true,
+        [this](api::RequestType type, std::string answer, bool show, std::string error) {
+            OnServerResponseFound(type, std::move(answer), show, std::move(error));
+        },
+        std::nullopt, object().life());
+}
+
+void SupportUiManager::OnServerResponseFound(api::RequestType requestType, std::string serverResponse,
+                                             bool isShowErrorMessage, std::string errorMessage) {
+    if (requestType != api::RequestType::Report) return;
+    AccountPrompts::CloseLoading();
+    if (!errorMessage.empty()) {
+        if (isShowErrorMessage) AccountPrompts::ShowOk(std::move(errorMessage));
+        return;
+    }
+    if (serverResponse.empty()) {
+        AccountPrompts::ShowOk("Server response not found.");
+        return;
+    }
+    const auto answer = api::AnswerReader::object(serverResponse);
+    const auto success = answer ? api::AnswerReader::number(*answer, "success") : std::nullopt;
+    if (success && *success == 2) {
+        AccountPrompts::ShowOk("Thank you for submiting your feedback.");
+        return;
+    }
+    AccountPrompts::ShowOk(answer ? api::AnswerReader::text(*answer, "message").value_or("") : "");
+}
+
+}  // namespace ludo::account
