@@ -71,7 +71,9 @@ void PlayerScript::Init(InGameManager& manager, int seat, const app::PlayerDetai
     }
     SetSprite(panel.root, sprites::NamePlate(manager.themeNumber()));
 
-    const bool diceControl = manager.gameManager().canmanagedice && manager.gameMode() == app::GameMode::ONLINE;
+    // The control picks the user's own throws, so only the user's own panel shows it.
+    const bool diceControl = manager.gameManager().canmanagedice && manager.gameMode() == app::GameMode::ONLINE &&
+                             IsMe();
     SetActive(panel.diceControl, diceControl);
     if (IsOfflineSeat()) SetActive(panel.mobile, false);
     if (SceneObject* diceObject = seatPanel.child("dice")) {

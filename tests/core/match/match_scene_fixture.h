@@ -85,6 +85,7 @@ public:
             results.push_back({loop.time(), winners});
             InGameManager::instance->StopGame();
         };
+        if (configure) configure(services);
         InGameManager& manager = BuildMatchBoard(scene.root(), scene, gameManager, std::move(services));
         board = &manager.object();
         return manager;
@@ -147,6 +148,8 @@ public:
     RecordingAnalytics analytics;
     std::vector<Result> results;
     platform::SceneObject* board = nullptr;
+    // Changes the services before the board is built.
+    std::function<void(MatchServices&)> configure;
 };
 
 }  // namespace ludo::core::test

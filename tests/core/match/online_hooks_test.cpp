@@ -138,5 +138,39 @@ TEST_F(OnlineHooks, ARelayedThrowRollsTheOpponentsDiceToTheGivenFace) {
     EXPECT_EQ(Played(Sounds::Dice), 1);
 }
 
+TEST_F(MatchSceneTest, TimerTokensStandOnTheirStartCellsOnceTheFirstTableIsApplied) {
+    InGameManager& manager = BuildOnline({app::GameMode::ONLINE, 2, app::BoardColors::BLUE, app::Gametype::Timer},
+                                         {kUser, "x"});
+    ASSERT_EQ(manager.tokenPos.playerTokenPosData.size(), 2u);
+    manager.tokenPos.playerTokenPosData[0].userId = kUser;
+    manager.tokenPos.playerTokenPosData[1].userId = "x";
+    for (auto& row : manager.tokenPos.playerTokenPosData) {
+        for (int t = 0; t < 4; ++t) row.tokenPos[static_cast<std::size_t>(t)].tokenId = t;
+    }
+    manager.SyncTokenPos();
+    for (PlayerScript* seat : {manager.playersScript[0], manager.playersScript[2]}) {
+        for (TokenScript* token : seat->tokens) {
+            EXPECT_EQ(token->currentPos, 1);
+            ExpectAt(token->object(), seat->wayPoints[0].pos);
+        }
+    }
+}
+
+TEST_F(MatchSceneTest, TheDiceControlThrowsTheChosenFaceOnlyWhenTheDiceMayBeThrown) {
+    gameManager.canmanagedice = true;
+    InGameManager& manager = BuildOnline({}, {kUser, "x"});
+    PlayerScript& user = *manager.playersScript[0];
+    ASSERT_TRUE(user.panel.diceControl->active());
+    EXPECT_FALSE(manager.playersScript[2]->panel.diceControl->active());
+    platform::SceneObject& four = *user.panel.diceControl->child("4");
+    scene.press(four);
+    EXPECT_FALSE(user.dice->isDiceAnimationRunning);
+    user.dice->ToggleDice(true, true);
+    scene.press(four);
+    EXPECT_TRUE(user.dice->isDiceAnimationRunning);
+    RunUntil([&] { return !user.dice->isDiceAnimationRunning; });
+    EXPECT_EQ(user.diceResult, rules::DiceNumber::FOUR);
+}
+
 }  // namespace
 }  // namespace ludo::core::test
