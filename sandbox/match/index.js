@@ -54,9 +54,11 @@ async function startOne(kind, shared) {
 }
 
 // Ports may name the Ek Goti server `ekGoti` or `ekgoti`.
+// Unset entries keep their defaults.
 function resolvePorts(given = {}) {
-  const ports = { ...DEFAULT_PORTS, ...given };
-  if (given.ekgoti !== undefined && given.ekGoti === undefined) ports.ekGoti = given.ekgoti;
+  const set = Object.fromEntries(Object.entries(given).filter(([, value]) => value !== undefined && value !== null));
+  const ports = { ...DEFAULT_PORTS, ...set };
+  if (set.ekgoti !== undefined && set.ekGoti === undefined) ports.ekGoti = set.ekgoti;
   return ports;
 }
 

@@ -17,6 +17,7 @@ const { Timers } = require('./timers');
 const { dateText, timeText } = require('./clock_text');
 
 const MINUTE = 60000;
+const MAX_TIMER_MS = 2 ** 31 - 1;
 
 function defaultSpecs(now) {
   return [
@@ -85,8 +86,11 @@ class Tournaments {
     return t.roundStart + this.timing.tournamentJoinWindowMs;
   }
 
+  // Timers reach about 24 days; a later close is re-planned when that runs out.
   scheduleEntryClose(t) {
-    this.timers.after(`close:${t.id}`, this.entryCloses(t) - Date.now(), () => this.closeEntry(t));
+    const wait = this.entryCloses(t) - Date.now();
+    if (wait > MAX_TIMER_MS) this.timers.after(`close:${t.id}`, MAX_TIMER_MS, () => this.scheduleEntryClose(t));
+    else this.timers.after(`close:${t.id}`, wait, () => this.closeEntry(t));
   }
 
   registrationOpen(t) {
