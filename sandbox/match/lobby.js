@@ -106,6 +106,14 @@ class Lobby {
     return false;
   }
 
+  // The table a user joining `key` goes to: the one the user already waits
+  // at, else the first with a free seat; null when a new one is needed.
+  openTable(key, userId) {
+    const own = this.tableOf(userId);
+    if (own && own.config.matchKey === key && own.phase === 'waiting') return own;
+    return [...this.tables.values()].find((t) => t.config.matchKey === key && t.phase === 'waiting' && !t.isFull) || null;
+  }
+
   // "joinRoom": '' when seated, else why not.
   joinRoom(account, socketId, { roomId, quick }) {
     const room = this.catalogue.publicRoom(roomId);
@@ -113,8 +121,7 @@ class Lobby {
     if (this.balanceOf(account.userId) < room.entryPaise) return 'insufficient balance';
     const quickPlay = quick || room.mode === 'Quick';
     const key = `${room.roomId}|${quickPlay}`;
-    let table = [...this.tables.values()].find((t) => t.config.matchKey === key && t.phase === 'waiting' && !t.isFull);
-    if (this.tableOf(account.userId)?.config.matchKey === key) table = this.tableOf(account.userId);
+    let table = this.openTable(key, account.userId);
     if (!table) {
       table = this.createTable({
         id: this.newTableId(8),
@@ -138,8 +145,7 @@ class Lobby {
   // Seats a registered player at a table of the tournament's current round.
   joinTournament(account, socketId, tournament) {
     const key = `t${tournament.id}|${tournament.round}`;
-    let table = [...this.tables.values()].find((t) => t.config.matchKey === key && t.phase === 'waiting' && !t.isFull);
-    if (this.tableOf(account.userId)?.config.matchKey === key) table = this.tableOf(account.userId);
+    let table = this.openTable(key, account.userId);
     if (!table) {
       table = this.createTable({
         id: this.newTableId(8),

@@ -37,12 +37,14 @@ function makeSeat(identity, socketId, variant, lives) {
     dice: [],
     diceTotal: 0,
     firstMover: false,
+    entryTaken: null, // what the entry debit took, for a refund
   };
 }
 
 class Table {
-  // config: { id, kind: 'public'|'private'|'tournament', gameType, quick, seatCount,
-  //   entryPaise, commission, roomId, roomTime, waitTicks, whenWaitEnds: 'bots'|'dissolve'|'walkover',
+  // config: { id, kind: 'public'|'private'|'tournament', matchKey (tables players are
+  //   matched into), ownerId (private), gameType, quick, seatCount, entryPaise, commission,
+  //   roomId, roomTime, waitTicks, whenWaitEnds: 'bots'|'dissolve'|'walkover',
   //   tournament: { id, round } | null }
   constructor(config, { timing, random, log, transport, roster, hooks }) {
     this.config = config;
