@@ -22,7 +22,7 @@ const SILENT_LOG = { info() {}, error(text) { process.stderr.write(`${text}\n`);
 async function startOne(kind, shared) {
   const { host, ports, tls, testMode, timing, random, log, accounts, settlement, options } = shared;
   const catalogue = new RoomCatalogue(kind, options.rooms?.[kind]);
-  const tournaments = kind === 'tournament' ? new Tournaments({ specs: options.tournaments, timing, accounts, log }) : null;
+  const tournaments = kind === 'tournament' ? new Tournaments({ definitions: options.tournaments, timing, accounts, log }) : null;
   const sessions = new Sessions();
   let io = null;
   const transport = { emit: (socketId, event, arg) => io.to(socketId).emit(event, arg) };

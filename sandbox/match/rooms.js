@@ -47,19 +47,19 @@ const DEFAULT_ROOMS = {
   tournament: [],
 };
 
-function normalizeRoom(spec, kind) {
+function normalizeRoom(given, kind) {
   const room = {
-    roomId: String(spec.roomId),
-    roomTitle: String(spec.roomTitle ?? spec.roomId),
-    gameType: spec.gameType ?? SERVER_GAME_TYPES[kind][0],
-    entryFee: Number(spec.entryFee ?? 0),
-    commission: Number(spec.commission ?? 10),
-    players: Number(spec.players ?? 2),
-    active: spec.active !== false,
-    roomType: String(spec.roomType ?? spec.gameType ?? 'Classic'),
-    roomTime: Number(spec.roomTime ?? 0),
-    isPrivate: Boolean(spec.isPrivate),
-    mode: String(spec.mode ?? 'Classic'),
+    roomId: String(given.roomId),
+    roomTitle: String(given.roomTitle ?? given.roomId),
+    gameType: given.gameType ?? SERVER_GAME_TYPES[kind][0],
+    entryFee: Number(given.entryFee ?? 0),
+    commission: Number(given.commission ?? 10),
+    players: Number(given.players ?? 2),
+    active: given.active !== false,
+    roomType: String(given.roomType ?? given.gameType ?? 'Classic'),
+    roomTime: Number(given.roomTime ?? 0),
+    isPrivate: Boolean(given.isPrivate),
+    mode: String(given.mode ?? 'Classic'),
   };
   room.entryPaise = toPaise(room.entryFee);
   if (!SERVER_GAME_TYPES[kind].includes(room.gameType)) throw new Error(`room ${room.roomId}: ${room.gameType} is not played on the ${kind} server`);
@@ -71,9 +71,9 @@ function normalizeRoom(spec, kind) {
 }
 
 class RoomCatalogue {
-  constructor(kind, specs = DEFAULT_ROOMS[kind]) {
+  constructor(kind, definitions = DEFAULT_ROOMS[kind]) {
     this.kind = kind;
-    this.rooms = specs.map((spec) => normalizeRoom(spec, kind));
+    this.rooms = definitions.map((given) => normalizeRoom(given, kind));
     const ids = new Set(this.rooms.map((room) => room.roomId));
     if (ids.size !== this.rooms.length) throw new Error(`${kind} rooms: duplicate room ids`);
   }

@@ -19,37 +19,37 @@ const { dateText, timeText } = require('./clock_text');
 const MINUTE = 60000;
 const MAX_TIMER_MS = 2 ** 31 - 1;
 
-function defaultSpecs(now) {
+function defaultDefinitions(now) {
   return [
     { tournamentId: '1', title: 'Quick Knock-out', description: 'Two players a table, winners go on.', entryFee: 10, seats: 2, maxPlayers: 8, startAt: now + 20 * MINUTE },
     { tournamentId: '2', title: 'Grand Knock-out', description: 'Four players a table, winners go on.', entryFee: 25, seats: 4, maxPlayers: 16, startAt: now + 50 * MINUTE },
   ];
 }
 
-function normalize(spec, index) {
-  const entryPaise = toPaise(spec.entryFee ?? 0);
-  const seats = Number(spec.seats ?? 2);
-  const maxPlayers = Number(spec.maxPlayers ?? 8);
-  const commission = Number(spec.commission ?? 10);
+function normalize(given, index) {
+  const entryPaise = toPaise(given.entryFee ?? 0);
+  const seats = Number(given.seats ?? 2);
+  const maxPlayers = Number(given.maxPlayers ?? 8);
+  const commission = Number(given.commission ?? 10);
   if (entryPaise === null) throw new Error(`tournament ${index}: bad entry fee`);
   if (![2, 3, 4].includes(seats)) throw new Error(`tournament ${index}: seats must be 2, 3 or 4`);
-  const prizePaise = spec.winningPrice === undefined
+  const prizePaise = given.winningPrice === undefined
     ? Math.floor((entryPaise * maxPlayers * (100 - commission)) / 100)
-    : toPaise(spec.winningPrice);
-  const startAt = typeof spec.startAt === 'number' ? spec.startAt : Date.parse(spec.startAt);
+    : toPaise(given.winningPrice);
+  const startAt = typeof given.startAt === 'number' ? given.startAt : Date.parse(given.startAt);
   if (!Number.isFinite(startAt)) throw new Error(`tournament ${index}: bad startAt`);
   return {
-    id: String(spec.tournamentId ?? index + 1),
-    title: String(spec.title ?? `Tournament ${index + 1}`),
-    description: String(spec.description ?? ''),
+    id: String(given.tournamentId ?? index + 1),
+    title: String(given.title ?? `Tournament ${index + 1}`),
+    description: String(given.description ?? ''),
     entryPaise,
     prizePaise,
     seats,
     maxPlayers,
     commission,
-    tokenMoveTime: Number(spec.tokenMoveTime ?? 16),
-    rollDiceTime: Number(spec.rollDiceTime ?? 16),
-    quick: Boolean(spec.quick),
+    tokenMoveTime: Number(given.tokenMoveTime ?? 16),
+    rollDiceTime: Number(given.rollDiceTime ?? 16),
+    quick: Boolean(given.quick),
     round: 1,
     roundStart: startAt,
     entryClosed: false,
@@ -59,13 +59,13 @@ function normalize(spec, index) {
 }
 
 class Tournaments {
-  constructor({ specs, timing, accounts, log }) {
+  constructor({ definitions, timing, accounts, log }) {
     this.timing = timing;
     this.accounts = accounts;
     this.log = log;
     this.timers = new Timers(log);
     this.lobby = null;
-    this.list = (specs ?? defaultSpecs(Date.now())).map(normalize);
+    this.list = (definitions ?? defaultDefinitions(Date.now())).map(normalize);
     for (const t of this.list) this.scheduleEntryClose(t);
   }
 
