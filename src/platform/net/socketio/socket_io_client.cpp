@@ -99,6 +99,7 @@ void SocketIoClient::deliver(const std::shared_ptr<Shared>& shared, std::uint64_
             if (auto handler = shared->onEvent) handler(notice.text, notice.args);
             return;
         case SocketIoNotice::Kind::Error:
+            ludo::log::error("socket.io error: " + notice.text);
             if (auto handler = shared->onError) handler(notice.text);
             return;
         case SocketIoNotice::Kind::Closed: {
@@ -106,7 +107,9 @@ void SocketIoClient::deliver(const std::shared_ptr<Shared>& shared, std::uint64_
             shared->session = 0;
             shared->connected = false;
             shared->socketId.clear();
-            if (auto handler = shared->onDisconnect; handler && wasConnected) handler(notice.text);
+            if (!wasConnected) return;
+            ludo::log::info("socket.io disconnected: " + notice.text);
+            if (auto handler = shared->onDisconnect) handler(notice.text);
             return;
         }
     }

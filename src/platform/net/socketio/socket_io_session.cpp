@@ -88,7 +88,7 @@ void SocketIoSession::readNext() {
 void SocketIoSession::onFrame(const error_code& ec, const std::string& frame, bool binary) {
     if (state_ == State::Closing || state_ == State::Closed) return;
     if (ec) return onReadError(ec);
-    if (state_ != State::Opening) armHeartbeat();
+    lastHeard_ = std::chrono::steady_clock::now();
     if (binary) return fault("binary frames are not supported");
     const auto packet = EngineIoPacket::decode(frame);
     if (!packet) return fault("malformed frame");
@@ -112,7 +112,7 @@ void SocketIoSession::onEngineIoPacket(const EngineIoPacket& packet) {
             if (!handshake) return fault("malformed open packet");
             silenceLimit_ = handshake->silenceLimit();
             state_ = State::Joining;
-            armHeartbeat();
+            watchHeartbeat(silenceLimit_);
             write(controlFrame(SocketIoPacketType::Connect));
             return;
         }
@@ -171,12 +171,13 @@ void SocketIoSession::onConnectAccepted(const nlohmann::ordered_json& payload) {
     writeNext();
 }
 
-void SocketIoSession::armHeartbeat() {
-    heartbeat_.expires_after(silenceLimit_);
+void SocketIoSession::watchHeartbeat(std::chrono::steady_clock::duration wait) {
+    heartbeat_.expires_after(wait);
     heartbeat_.async_wait([self = shared_from_this()](const error_code& ec) {
-        // A wait that completed just before the timer was re-armed still arrives here.
-        if (ec || self->heartbeat_.expiry() > asio::steady_timer::clock_type::now()) return;
-        self->finish("ping timeout", Ending::Abrupt);
+        if (ec || (self->state_ != State::Joining && self->state_ != State::Connected)) return;
+        const auto silent = std::chrono::steady_clock::now() - self->lastHeard_;
+        if (silent >= self->silenceLimit_) return self->finish("ping timeout", Ending::Abrupt);
+        self->watchHeartbeat(self->silenceLimit_ - silent);
     });
 }
 

@@ -48,7 +48,8 @@ private:
     void onEngineIoPacket(const EngineIoPacket& packet);
     void onSocketIoMessage(const std::string& data);
     void onConnectAccepted(const nlohmann::ordered_json& payload);
-    void armHeartbeat();
+    // Checks for silence after `wait`, and again until the connection ends.
+    void watchHeartbeat(std::chrono::steady_clock::duration wait);
     void write(std::string frame);
     void writeNext();
     // A server that breaks the protocol.
@@ -63,6 +64,7 @@ private:
     boost::asio::steady_timer connectTimer_;
     boost::asio::steady_timer heartbeat_;
     std::chrono::milliseconds silenceLimit_{0};
+    std::chrono::steady_clock::time_point lastHeard_;
     State state_ = State::Opening;
     // Frames handed to the transport one at a time.
     std::deque<std::string> outbox_;
