@@ -221,8 +221,12 @@ class Lobby {
     this.closedListeners.push(listener);
   }
 
+  // Server shut-down: matches in play are abandoned and their entries given back.
   shutdown() {
-    for (const table of this.tables.values()) table.shutdown();
+    for (const table of this.tables.values()) {
+      if (table.phase === 'running') this.settlement.refund(table);
+      table.shutdown();
+    }
     this.tables.clear();
     this.byUser.clear();
   }

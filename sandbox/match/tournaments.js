@@ -264,8 +264,17 @@ class Tournaments {
     }));
   }
 
+  // Server shut-down: tournaments live in memory only, so the entries of those
+  // not yet ended are given back.
   shutdown() {
     this.timers.clearAll();
+    for (const t of this.list) {
+      if (t.ended) continue;
+      for (const reg of t.registrations.values()) {
+        if (reg.taken) this.attempt('tournament refund', () => this.accounts.refund(reg.userId, reg.taken, `tournament ${t.id} cancelled`));
+      }
+      t.ended = true;
+    }
   }
 }
 

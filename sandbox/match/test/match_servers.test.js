@@ -563,3 +563,20 @@ test('with a certificate the match servers speak HTTPS and WSS; the tournament s
   });
   assert.deepEqual(counts, { online: 0, private: 0 });
 });
+
+test('shutting down gives back the entries of matches in play and of open tournaments', async () => {
+  const local = await startMatchServers({
+    testMode: true,
+    accounts,
+    timing: TIMING,
+    ports: { classic: 0, moves36: 0, ekGoti: 0, tournament: 0 },
+    tournaments: [{ tournamentId: '8', entryFee: 5, seats: 2, maxPlayers: 4, startAt: Date.now() + 3600000 }],
+  });
+  const { phones } = await startPair(local.servers.classic.url, ['122', '123'], '101');
+  assert.equal(accounts.coins('122'), 90);
+  assert.equal((await post(local.servers.tournament.url, '/tournamentRegistration', { userId: '124', tournamentId: '8' })).success, '1');
+  assert.equal(accounts.coins('124'), 95);
+  await local.close();
+  for (const phone of phones) phone.close();
+  assert.deepEqual(['122', '123', '124'].map((id) => accounts.coins(id)), [100, 100, 100]);
+});
