@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "api/social_link.h"
 #include "app/controller/controller_hooks.h"
 #include "app/controller/game_scenes.h"
 #include "app/records/gametype.h"
@@ -125,6 +126,7 @@ public:
     platform::SpriteRef barcodeImageMenual;
     std::string selected_upiamount;
     std::string location_data = "not_found";
+    api::social_link social_link_;
     std::vector<platform::SpriteRef> banner_imageList;
     std::vector<std::string> banner_URLList;
     std::string notice_text;
