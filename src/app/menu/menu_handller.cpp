@@ -1,0 +1,430 @@
+#include "app/menu/menu_handller.h"
+
+#include <utility>
+
+#include "account/account_prompts.h"
+#include "api/social_link_fetch.h"
+#include "api/web_services.h"
+#include "app/controller/global_game_manager.h"
+#include "app/menu/main_menu_startup.h"
+#include "app/menu/profile_picture_download.h"
+#include "app/screens/analytics_hook.h"
+#include "app/screens/main_menu_controller.h"
+#include "app/screens/screen_layout.h"
+#include "app/screens/ui_sounds.h"
+#include "app/screens/ui_style.h"
+#include "device/native_functionality_integration.h"
+#include "platform/loop/tween.h"
+#include "platform/media/ui_sprites.h"
+
+namespace ludo::app {
+
+MenuHandller* MenuHandller::instance = nullptr;
+
+namespace {
+
+namespace sprites = platform::media::sprites;
+using platform::SceneObject;
+using platform::Vec2;
+using Kind = ScreenLayout::ButtonKind;
+
+struct MenuButton {
+    const char* event;
+    const char* caption;
+};
+
+// The game buttons, two to a row.
+constexpr MenuButton kGames[] = {
+    {"online2", "Classic 2 Players"},   {"online4", "Classic 4 Players"},
+    {"timer_game2", "Timer 2 Players"}, {"timer_game4", "Timer 4 Players"},
+    {"move36_2", "36 Moves"},           {"LudoEkGoti", "Ek Goti"},
+    {"quick_play", "Quick Play"},       {"tournament", "Tournament"},
+    {"offline", "Play with Computer"},  {"localplayer", "Pass and Play"},
+    {"Request", "Join Requests"},       {"play_with_friends", "Play with Friends"},
+};
+constexpr MenuButton kBottomBar[] = {
+    {"wallet", "Wallet"},   {"leaderboard", "Leaders"}, {"settings", "Settings"},
+    {"profile", "Profile"}, {"share", "Share"},
+};
+// The side menu, three to a row.
+constexpr MenuButton kSideMenu[] = {
+    {"profile", "Profile"},
+    {"payout", "Wallet"},
+    {"payout_add", "Add Money"},
+    {"payout_withdraw", "Withdraw"},
+    {"leaderboard", "Leaderboard"},
+    {"leaderboard_refer", "Referral Board"},
+    {"transaction", "Transactions"},
+    {"history", "Game History"},
+    {"spin", "Spin Wheel"},
+    {"notification", "Notifications"},
+    {"store", "Store"},
+    {"buddy", "Buddies"},
+    {"LudoMenu", "Ludo Menu"},
+    {"howtoplay", "How to Play"},
+    {"privacy", "Privacy"},
+    {"settings", "Settings"},
+    {"share", "Refer a Friend"},
+    {"tube", "Videos"},
+    {"logout", "Logout"},
+};
+
+constexpr float kRowStep = UiStyle::tapHeight + UiStyle::gap;
+constexpr float kHalfWidth = (UiStyle::contentWidth - UiStyle::gap) / 2;
+constexpr float kTopRowY = UiStyle::canvasHeight / 2 - UiStyle::margin - UiStyle::tapHeight / 2;
+constexpr float kBannerHeight = 240;
+constexpr float kDrawerWidth = UiStyle::canvasWidth - UiStyle::margin;
+constexpr float kDrawerClosedX = -UiStyle::canvasWidth / 2 - kDrawerWidth / 2;
+constexpr float kDrawerOpenX = -UiStyle::canvasWidth / 2 + kDrawerWidth / 2;
+
+GlobalGameManager& controller() {
+    return *GlobalGameManager::instance;
+}
+
+MainMenuController* menu() {
+    return MainMenuController::instance;
+}
+
+void show(MainMenuScreens screen) {
+    if (menu()) menu()->ShowScreen(screen);
+}
+
+bool signedIn() {
+    return controller().CheckUserVerification();
+}
+
+void openLink(const std::string& url) {
+    if (!url.empty()) account::AccountPrompts::OpenInBrowser(url);
+}
+
+std::pair<const char*, MainMenuScreens> plainScreenOf(const std::string& eventName) {
+    static constexpr std::pair<const char*, MainMenuScreens> kPlain[] = {
+        {"spin", MainMenuScreens::SpinWheel},
+        {"history", MainMenuScreens::History},
+        {"transaction", MainMenuScreens::TransactionHistory},
+        {"privacy", MainMenuScreens::Privacy},
+        {"store", MainMenuScreens::AssetStore},
+        {"howtoplay", MainMenuScreens::HowToPlay},
+        {"notification", MainMenuScreens::Notifications},
+        {"buddy", MainMenuScreens::BuddyScreen},
+        {"LudoMenu", MainMenuScreens::LudoMenu},
+        {"back", MainMenuScreens::MainMenu},
+    };
+    for (const auto& entry : kPlain) {
+        if (eventName == entry.first) return entry;
+    }
+    return {nullptr, MainMenuScreens::MainMenu};
+}
+
+}  // namespace
+
+MenuHandller::MenuHandller() {
+    instance = this;
+}
+
+MenuHandller::~MenuHandller() {
+    if (instance == this) instance = nullptr;
+}
+
+MenuHandller& MenuHandller::Build(SceneObject& screen) {
+    ScreenLayout::FullScreen(screen);
+    MenuHandller& script = screen.addBehaviour<MenuHandller>();
+    const auto wire = [&script](const char* event) {
+        return [&script, event = std::string(event)] { script.OnClickOnButton(event); };
+    };
+
+    // Header: side menu, picture, name, balance, add money.
+    SceneObject& header = screen.addChild("Header");
+    header.position = {0, kTopRowY};
+    header.size = {UiStyle::contentWidth, UiStyle::tapHeight};
+    const float left = -UiStyle::contentWidth / 2;
+    ScreenLayout::Button(header, "SideMenu", "\u2261", {left + UiStyle::tapHeight / 2, 0},
+                         {UiStyle::tapHeight, UiStyle::tapHeight}, Kind::Secondary,
+                         wire("SideMenu"));
+    script.userImage = &ScreenLayout::Image(header, "UserImage", sprites::kDefaultAvatar,
+                                            {left + 1.5f * UiStyle::tapHeight + UiStyle::gap, 0},
+                                            {UiStyle::tapHeight, UiStyle::tapHeight});
+    script.userNameText = &ScreenLayout::Label(header, "UserName", "", {-44, 0},
+                                               {320, UiStyle::tapHeight}, UiStyle::body);
+    script.userNameText->text->align = platform::TextAlign::Left;
+    script.userNameText->text->bold = true;
+    ScreenLayout::Image(header, "Coin", sprites::kCoin, {170, 0}, {60, 60});
+    script.currentBalanceText = &ScreenLayout::Label(header, "Balance", "", {278, 0},
+                                                     {140, UiStyle::tapHeight}, UiStyle::body);
+    script.currentBalanceText->text->align = platform::TextAlign::Left;
+    ScreenLayout::IconButton(header, "AddCash", sprites::kIconAddCash,
+                             {-left - UiStyle::tapHeight / 2, 0}, wire("payout_add"));
+
+    const float bannerY = kTopRowY - UiStyle::tapHeight / 2 - UiStyle::gap - kBannerHeight / 2;
+    script.static_bannersprite =
+        &ScreenLayout::Image(screen, "StaticBanner", sprites::kPanel, {0, bannerY},
+                             {UiStyle::contentWidth, kBannerHeight});
+
+    SceneObject& games = screen.addChild("Games");
+    games.position = {0, bannerY - kBannerHeight / 2 - UiStyle::gap - UiStyle::tapHeight / 2};
+    for (std::size_t i = 0; i < std::size(kGames); ++i) {
+        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (kHalfWidth + UiStyle::gap) / 2;
+        const float y = -static_cast<float>(i / 2) * kRowStep;
+        ScreenLayout::Button(games, kGames[i].event, kGames[i].caption, {x, y},
+                             {kHalfWidth, UiStyle::tapHeight},
+                             i < 6 ? Kind::Primary : Kind::Secondary, wire(kGames[i].event));
+    }
+
+    SceneObject& bar = screen.addChild("BottomBar");
+    bar.position = {0, -kTopRowY};
+    constexpr float barCount = std::size(kBottomBar);
+    const float barWidth = (UiStyle::contentWidth - (barCount - 1) * UiStyle::gap) / barCount;
+    for (std::size_t i = 0; i < std::size(kBottomBar); ++i) {
+        const float x = left + barWidth / 2 + static_cast<float>(i) * (barWidth + UiStyle::gap);
+        SceneObject& button = ScreenLayout::Button(bar, kBottomBar[i].event, kBottomBar[i].caption,
+                                                   {x, 0}, {barWidth, UiStyle::tapHeight},
+                                                   Kind::Secondary, wire(kBottomBar[i].event));
+        button.child("Text")->text->fontSize = UiStyle::small;
+    }
+
+    // Side menu: a veil that closes it and the sliding panel.
+    SceneObject& drawer = screen.addChild("Drawer");
+    drawer.size = {UiStyle::canvasWidth, UiStyle::canvasHeight};
+    script.SideMenuTransform = &drawer;
+    script.SideMenuPicture = &ScreenLayout::Veil(drawer);
+    script.SideMenuPicture->button->onClick = wire("SideMenu");
+    SceneObject& panel = ScreenLayout::Panel(drawer, "Panel", {kDrawerClosedX, 0},
+                                             {kDrawerWidth, UiStyle::canvasHeight});
+    panel.button.emplace();  // taps between the rows stay on the panel
+    script.LocalSlideMenu = &panel;
+    script.SdieMenuXPoses = {kDrawerClosedX, kDrawerOpenX};
+    const float inner = kDrawerWidth - 2 * UiStyle::margin;
+    ScreenLayout::Label(panel, "Title", "Menu", {0, kTopRowY}, {inner, UiStyle::tapHeight},
+                        UiStyle::title);
+    ScreenLayout::IconButton(panel, "Close", sprites::kIconClose,
+                             {inner / 2 - UiStyle::tapHeight / 2, kTopRowY}, wire("SideMenu"));
+    const float cellWidth = (inner - 2 * UiStyle::gap) / 3;
+    const auto cell = [&](std::size_t index) {
+        return Vec2{(static_cast<float>(index % 3) - 1) * (cellWidth + UiStyle::gap),
+                    kTopRowY - kRowStep - static_cast<float>(index / 3) * kRowStep};
+    };
+    for (std::size_t i = 0; i < std::size(kSideMenu); ++i) {
+        SceneObject& button = ScreenLayout::Button(panel, kSideMenu[i].event, kSideMenu[i].caption,
+                                                   cell(i), {cellWidth, UiStyle::tapHeight},
+                                                   Kind::Secondary, wire(kSideMenu[i].event));
+        button.child("Text")->text->fontSize = UiStyle::small;
+    }
+    using Link = void (MenuHandller::*)();
+    constexpr std::pair<const char*, Link> kLinks[] = {
+        {"WhatsApp", &MenuHandller::whatsapp_btn},
+        {"Telegram", &MenuHandller::telegram_btn},
+        {"Instagram", &MenuHandller::instagramurl_btn},
+        {"YouTube", &MenuHandller::youtube_btn},
+    };
+    for (std::size_t i = 0; i < std::size(kLinks); ++i) {
+        SceneObject& button = ScreenLayout::Button(
+            panel, kLinks[i].first, kLinks[i].first, cell(std::size(kSideMenu) + i),
+            {cellWidth, UiStyle::tapHeight}, Kind::Primary,
+            [&script, link = kLinks[i].second] { (script.*link)(); });
+        button.child("Text")->text->fontSize = UiStyle::small;
+    }
+    drawer.setActive(false);
+    return script;
+}
+
+void MenuHandller::Start() {
+    GlobalGameManager& game = controller();
+    api::WebServices* web = api::WebServices::instance;
+    if (static_bannersprite && web) {
+        web->DownloadImage(
+            web->urls().STATIC_BANNER_URL, "sb",
+            [banner = static_bannersprite](std::optional<platform::Picture> picture, std::string) {
+                if (picture) banner->picture->show(ProfilePictureDownload::SpriteOf(*picture));
+            },
+            static_bannersprite->life());
+    }
+    game._gametype_play = Gametype::Classic;
+    if (menu()) menu()->UnlockButtonEvents();
+    UpdateText();
+    if (web) {
+        api::SocialLinkFetch::Start(
+            *web, [](const api::social_link& links) { social_link_ = links; }, object().life());
+    }
+    if (game.GetPlayerPersonalDetails().userName.find("USER_12") != std::string::npos)
+        OnClickOnButton("profile");
+    AnalyticsHook::Log("Main_Menu", "Main_Menu");
+}
+
+void MenuHandller::UpdateText() {
+    const PlayerPersonalDetails& record = controller().GetPlayerPersonalDetails();
+    userNameText->setLabel(record.userName);
+    currentBalanceText->setLabel(record.coins);
+    if (EmailText) EmailText->setLabel(record.emailId);
+    UpdateProfilePic();
+}
+
+void MenuHandller::UpdateProfilePic() {
+    const platform::SpriteRef& picture = GlobalGameManager::userProfileSprite;
+    if (picture.empty()) {
+        userImage->picture->show({std::string(sprites::kDefaultAvatar), nullptr});
+    } else {
+        userImage->picture->show(picture);
+    }
+}
+
+void MenuHandller::OnClickOnButton(const std::string& eventName) {
+    MainMenuController* stack = menu();
+    if (!stack || stack->ISButtonLock()) return;
+    UiSounds::PlayClick();
+    stack->ToggleButtonLock(true);
+    act(eventName);
+}
+
+void MenuHandller::act(const std::string& eventName) {
+    GlobalGameManager& game = controller();
+    MatchDetails& match = game.GetMatchDetails();
+    const PlayerPersonalDetails& record = game.GetPlayerPersonalDetails();
+
+    if (const auto plain = plainScreenOf(eventName); plain.first) {
+        show(plain.second);
+    } else if (eventName == "profile") {
+        if (!signedIn()) return;
+        show(MainMenuScreens::Profile);
+        AnalyticsHook::Log("PlayerProfile", "PlayerProfile");
+    } else if (eventName == "settings") {
+        show(MainMenuScreens::Settings);
+        AnalyticsHook::Log("Settings", "Settings");
+    } else if (eventName == "payout" || eventName == "wallet") {
+        if (signedIn()) show(MainMenuScreens::PayoutManagement);
+    } else if (eventName == "payout_add" || eventName == "payout_withdraw") {
+        if (!signedIn()) return;
+        const std::string& addMoneyOnly =
+            MainMenuStartup::instance
+                ? MainMenuStartup::instance->settings().addMoneyOnlyMobileNumber
+                : std::string();
+        game.isopenaddmoney =
+            eventName == "payout_add" || (!addMoneyOnly.empty() && record.mobileNo == addMoneyOnly);
+        game.Direct_wallet = true;
+        show(MainMenuScreens::PayoutManagement);
+    } else if (eventName == "leaderboard" || eventName == "leaderboard_refer") {
+        if (!signedIn()) return;
+        game.is_referalleaderboard = eventName == "leaderboard_refer";
+        show(MainMenuScreens::LeaderBoard);
+    } else if (eventName == "tournament") {
+        if (!signedIn()) return;
+        match.gameMode = GameMode::TOURNAMENT;
+        show(MainMenuScreens::Tournament);
+    } else if (eventName == "online2" || eventName == "online4") {
+        online_click_btn(Gametype::Classic, eventName == "online4");
+    } else if (eventName == "timer_game2" || eventName == "timer_game4") {
+        online_click_btn(Gametype::Timer, eventName == "timer_game4");
+    } else if (eventName == "move36_2") {
+        online_click_btn(Gametype::Moves36, false);
+    } else if (eventName == "LudoEkGoti") {
+        online_click_btn(Gametype::LudoEkGoti, false);
+    } else if (eventName == "quick_play") {
+        match.gameMode = GameMode::ONLINE;
+        if (!signedIn()) return;
+        match.isQuickMode = true;
+        show(MainMenuScreens::ColorSelection);
+        AnalyticsHook::Log("Main_Menu", "Online_Multiplayer");
+    } else if (eventName == "offline") {
+        game._gametype_play = Gametype::Classic;
+        match.isQuickMode = false;
+        match.gameMode = GameMode::OFFLINE;
+        match.numberOfPlayers = 2;
+        game.SetMatchDetails(match);
+        if (menu()) menu()->LoadInGameScene();
+        AnalyticsHook::Log("Main_Menu", "PracticeMode");
+    } else if (eventName == "localplayer") {
+        game._gametype_play = Gametype::Classic;
+        if (!signedIn()) return;
+        match.isQuickMode = false;
+        match.gameMode = GameMode::LOCAL_PLAYER;
+        show(MainMenuScreens::LocalPlayerSelection);
+    } else if (eventName == "Request") {
+        match.gameMode = GameMode::PlAY_WITH_FRIENDS;
+        if (signedIn()) {
+            match.isQuickMode = false;
+            show(MainMenuScreens::ColorSelection);
+        }
+        game.Request_show_window = true;
+        match.isRoomCreator = false;
+        if (menu()) menu()->LoadInGameScene();
+    } else if (eventName == "play_with_friends") {
+        if (menu()) menu()->ShowMessage("Comming Soon!", {}, "OK");
+    } else if (eventName == "share") {
+        shareroomcode();
+    } else if (eventName == "SideMenu") {
+        ToggleSidemenu();
+    } else if (eventName == "tube") {
+        openLink(kVideoSite);
+    } else if (eventName == "logout") {
+        game.LogOutAndEraseStore();
+        if (menu()) menu()->ShowRegistrionSubScreen(RegistrationScreens::Login);
+    }
+}
+
+void MenuHandller::ToggleSidemenu() {
+    isSdemMenuOn = !isSdemMenuOn;
+    AnimateSiddemenu(isSdemMenuOn);
+}
+
+void MenuHandller::AnimateSiddemenu(bool On) {
+    SideMenuPicture->setActive(On);
+    SideMenuTransform->setActive(On);
+    const float from = LocalSlideMenu->position.x;
+    const float to = SdieMenuXPoses[On ? 1 : 0];
+    platform::SceneObject* panel = LocalSlideMenu;
+    object().startRoutine(platform::tween(
+        kSideMenuSlideSeconds, platform::Ease::OutQuad,
+        [panel, from, to](float t) { panel->position.x = from + (to - from) * t; }));
+    object().startRoutine(switchSideMenuNextFrame(On));
+}
+
+platform::Routine MenuHandller::switchSideMenuNextFrame(bool On) {
+    co_await platform::nextFrame();
+    SideMenuTransform->setActive(On);
+}
+
+void MenuHandller::shareroomcode() {
+    if (auto* device = device::NativeFunctionalityIntegration::SharedInstance()) {
+        device->ShareReferalCode(controller().GetPlayerPersonalDetails().referralCode);
+    }
+}
+
+void MenuHandller::whatsapp_btn() {
+    openLink(social_link_.facebook_url);
+}
+void MenuHandller::telegram_btn() {
+    openLink(social_link_.telegram_url);
+}
+void MenuHandller::instagramurl_btn() {
+    openLink(social_link_.instagram_url);
+}
+void MenuHandller::youtube_btn() {
+    openLink(social_link_.youtube_url);
+}
+
+void MenuHandller::online_click_btn(Gametype _gametype, bool fourplay) {
+    controller()._gametype_play = _gametype;
+    startOnline(kOnlineStartDelay, GameMode::ONLINE, "Online_Multiplayer", fourplay);
+}
+
+void MenuHandller::playwithcomputer_click_btn() {
+    startOnline(kFriendsStartDelay, GameMode::PlAY_WITH_FRIENDS, "Play_With_Friends", std::nullopt);
+}
+
+void MenuHandller::startOnline(double delay, GameMode gameMode, const char* analyticsParameter,
+                               std::optional<bool> fourplay) {
+    platform::MainLoop::current().after(
+        delay,
+        [gameMode, analyticsParameter, fourplay] {
+            GlobalGameManager& game = controller();
+            if (fourplay) game.noplayer = *fourplay;
+            MatchDetails& match = game.GetMatchDetails();
+            match.gameMode = gameMode;
+            if (!game.CheckUserVerification()) return;
+            match.isQuickMode = false;
+            show(MainMenuScreens::ColorSelection);
+            AnalyticsHook::Log("Main_Menu", analyticsParameter);
+        },
+        object().life());
+}
+
+}  // namespace ludo::app
