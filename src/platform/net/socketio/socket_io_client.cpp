@@ -20,6 +20,8 @@ struct SocketIoClient::Shared {
     EventHandler onEvent;
     // The connection that is opening or open; 0 when there is none.
     std::uint64_t session = 0;
+    // False once the client is destroyed, possibly by one of the handlers.
+    bool alive = true;
     bool connected = false;
     std::string socketId;
 };
@@ -32,6 +34,7 @@ SocketIoClient::SocketIoClient(SocketIoOptions options, Poster postToLoop)
 
 SocketIoClient::~SocketIoClient() {
     shared_->session = 0;
+    shared_->alive = false;
     worker_->stop();
 }
 
@@ -98,16 +101,19 @@ void SocketIoClient::deliver(const std::shared_ptr<Shared>& shared, std::uint64_
         case SocketIoNotice::Kind::Event:
             if (auto handler = shared->onEvent) handler(notice.text, notice.args);
             return;
-        case SocketIoNotice::Kind::Error:
-            ludo::log::error("socket.io error: " + notice.text);
-            if (auto handler = shared->onError) handler(notice.text);
-            return;
         case SocketIoNotice::Kind::Closed: {
+            // The connection is over before any handler hears of it, so that a handler
+            // may open the client again.
             const bool wasConnected = shared->connected;
             shared->session = 0;
             shared->connected = false;
             shared->socketId.clear();
-            if (!wasConnected) return;
+            if (!notice.error.empty()) {
+                ludo::log::error("socket.io error: " + notice.error);
+                if (auto handler = shared->onError) handler(notice.error);
+            }
+            // Unless the error handler destroyed or reopened the client.
+            if (!wasConnected || !shared->alive || shared->session != 0) return;
             ludo::log::info("socket.io disconnected: " + notice.text);
             if (auto handler = shared->onDisconnect) handler(notice.text);
             return;

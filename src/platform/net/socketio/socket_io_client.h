@@ -38,10 +38,12 @@ public:
     SocketIoClient& operator=(const SocketIoClient&) = delete;
 
     void onConnect(ConnectHandler handler);
-    // Only for a connection that had connected.
+    // Only for a connection that had connected. The client is closed when it runs.
     void onDisconnect(DisconnectHandler handler);
-    // Failures to connect (refused, time-out, certificate, CONNECT_ERROR) and protocol
-    // faults of the server; a fault on an open connection is followed by a disconnect.
+    // Failures to connect (refused, time-out, certificate, CONNECT_ERROR) and faults that
+    // drop an open connection (protocol errors of the server, oversized frames); the
+    // latter are followed by a disconnect. The client is closed when it runs, so it may
+    // open again at once.
     void onError(ErrorHandler handler);
     void onEvent(EventHandler handler);
 

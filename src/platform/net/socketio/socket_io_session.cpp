@@ -144,7 +144,7 @@ void SocketIoSession::onSocketIoMessage(const std::string& data) {
         case SocketIoPacketType::Event: {
             if (state_ != State::Connected) return;
             const auto& payload = *packet->payload;
-            notify_({Kind::Event, payload[0].get<std::string>(),
+            notify_({Kind::Event, payload[0].get<std::string>(), {},
                      nlohmann::ordered_json(nlohmann::ordered_json::array_t(payload.begin() + 1, payload.end()))});
             return;
         }
@@ -165,7 +165,7 @@ void SocketIoSession::onConnectAccepted(const nlohmann::ordered_json& payload) {
     }
     state_ = State::Connected;
     connectTimer_.cancel();
-    notify_({Kind::Connected, sid->get<std::string>(), {}});
+    notify_({Kind::Connected, sid->get<std::string>(), {}, {}});
     for (auto& frame : held_) outbox_.push_back(std::move(frame));
     held_.clear();
     writeNext();
@@ -216,18 +216,16 @@ void SocketIoSession::writeNext() {
 void SocketIoSession::fault(const std::string& message) { fail(message, "parse error", Ending::Abrupt); }
 
 void SocketIoSession::fail(const std::string& message, const std::string& reason, Ending ending) {
-    if (state_ == State::Closing || state_ == State::Closed) return;
-    notify_({Kind::Error, message, {}});
-    finish(reason, ending);
+    finish(reason, ending, message);
 }
 
-void SocketIoSession::finish(const std::string& reason, Ending ending) {
+void SocketIoSession::finish(const std::string& reason, Ending ending, const std::string& error) {
     if (state_ == State::Closing || state_ == State::Closed) return;
     const bool webSocketOpen = state_ == State::Joining || state_ == State::Connected;
     connectTimer_.cancel();
     heartbeat_.cancel();
     held_.clear();
-    notify_({Kind::Closed, reason, {}});
+    notify_({Kind::Closed, reason, error, {}});
     if (webSocketOpen && ending == Ending::Graceful) {
         state_ = State::Closing;
         writeNext();

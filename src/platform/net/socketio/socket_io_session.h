@@ -55,7 +55,7 @@ private:
     // A server that breaks the protocol.
     void fault(const std::string& message);
     void fail(const std::string& message, const std::string& reason, Ending ending);
-    void finish(const std::string& reason, Ending ending);
+    void finish(const std::string& reason, Ending ending, const std::string& error = {});
 
     boost::asio::io_context& io_;
     SocketIoOptions options_;

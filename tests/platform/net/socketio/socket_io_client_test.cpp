@@ -182,14 +182,18 @@ TEST_F(SocketIoClientTest, AServerThatDisconnectsTheClientSaysSo) {
     EXPECT_TRUE(recorder.errors.empty());
 }
 
-TEST_F(SocketIoClientTest, ARefusedNamespaceConnectionReachesTheErrorHandlerEachTimeItIsOpened) {
+TEST_F(SocketIoClientTest, ARefusedNamespaceConnectionReachesTheErrorHandlerWhichMayOpenAgain) {
     const auto server = SioTestServer::start({"--reject"});
     ASSERT_TRUE(server);
     auto client = makeClient(server->url());
     ClientRecorder recorder(*client);
+    client->onError([&](const std::string& message) {
+        recorder.errors.push_back(message);
+        if (recorder.errors.size() == 1) client->open();
+    });
 
-    EXPECT_FALSE(connect(*client, recorder));
-    EXPECT_FALSE(connect(*client, recorder));
+    client->open();
+    ASSERT_TRUE(pump.runUntil([&] { return recorder.errors.size() == 2; }));
     EXPECT_EQ(recorder.errors, (std::vector<std::string>{"not allowed", "not allowed"}));
     EXPECT_EQ(recorder.connects, 0);
     EXPECT_TRUE(recorder.disconnects.empty());
@@ -302,33 +306,38 @@ TEST_F(SocketIoClientTest, TheClientMayBeDestroyedInsideAnyOfItsHandlers) {
     ClientRecorder watched(*observer);
     ASSERT_TRUE(connect(*observer, watched));
 
-    enum class Moment { Connect, Event, Disconnect };
-    for (const Moment moment : {Moment::Connect, Moment::Event, Moment::Disconnect}) {
+    enum class Moment { Connect, Event, Error, Disconnect };
+    for (const Moment moment : {Moment::Connect, Moment::Event, Moment::Error, Moment::Disconnect}) {
         SCOPED_TRACE(static_cast<int>(moment));
         auto client = makeClient(server->url());
         std::string id;
-        bool destroyed = false;
+        int destroyedTimes = 0;
         const auto destroy = [&] {
             client.reset();
-            destroyed = true;
+            ++destroyedTimes;
         };
         client->onConnect([&] {
             id = client->socketId();
             if (moment == Moment::Connect) return destroy();
             // Several events in flight: the ones behind the destroying one must be dropped.
-            client->emit(moment == Moment::Event ? "multi" : "leave", "");
+            if (moment == Moment::Event) client->emit("multi", "");
+            if (moment == Moment::Error) client->emit("fault", "garbage");
+            if (moment == Moment::Disconnect) client->emit("leave", "");
             client->emit("multi", "");
             client->emit("echo", "after");
         });
         client->onEvent([&](const std::string&, const ordered_json&) {
             if (moment == Moment::Event) destroy();
         });
+        client->onError([&](const std::string&) { destroy(); });
+        // Also a check that nothing runs once the error handler destroyed the client.
         client->onDisconnect([&](const std::string&) { destroy(); });
         client->open();
 
-        ASSERT_TRUE(pump.runUntil([&] { return destroyed; }));
+        ASSERT_TRUE(pump.runUntil([&] { return destroyedTimes > 0; }));
         EXPECT_EQ(client, nullptr);
         EXPECT_FALSE(leftReason(watched, id).empty());
+        EXPECT_EQ(destroyedTimes, 1);
     }
 }
 
