@@ -24,7 +24,10 @@ constexpr float kHalfWidth = (UiStyle::contentWidth - UiStyle::gap) / 2;
 platform::SceneObject& tickRow(platform::SceneObject& panel, const char* name, const char* caption, float y) {
     platform::SceneObject& row = ScreenLayout::SwitchRow(panel, name, caption, y, {});
     row.child("Switch")->destroy();
-    ScreenLayout::Image(row, "Tick", sprites::kCheck, {UiStyle::contentWidth / 2 - 60, 0}, {72, 72});
+    // An empty box with the tick over it, so that an unticked row still reads as a choice.
+    const platform::Vec2 at{UiStyle::contentWidth / 2 - 60, 0};
+    ScreenLayout::Image(row, "Box", sprites::kInputField, at, {80, 80});
+    ScreenLayout::Image(row, "Tick", sprites::kCheck, at, {72, 72});
     return row;
 }
 
@@ -68,7 +71,7 @@ ZendariSettings& ZendariSettings::Build(platform::SceneObject& screen) {
     const char* links[][2] = {{"TermsButton", "Terms"},       {"PrivacyButton", "Privacy"},
                               {"HowToPlayButton", "How to play"}, {"GameRulesButton", "Game rules"},
                               {"ShareButton", "Share code"},   {"NotificationsButton", "Notifications"},
-                              {"FacebookLogout", "Sign out"},  {"LogoutButton", "Sign out, forget me"}};
+                              {"FacebookLogout", "Sign out"},  {"LogoutButton", "Sign out & clear"}};
     for (int i = 0; i < 8; ++i) halfButton(panel, links[i][0], links[i][1], i, top);
     script.FacebookLogout = panel.child("FacebookLogout");
 

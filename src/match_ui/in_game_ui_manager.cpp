@@ -34,6 +34,7 @@ constexpr double kPopUpShrink = 0.5;
 constexpr double kPopUpHideDelay = 0.6;
 constexpr float kTopBarY = UiStyle::canvasHeight / 2 - UiStyle::margin - UiStyle::tapHeight / 2;
 constexpr float kInfoLineY = kTopBarY - UiStyle::tapHeight / 2 - UiStyle::gap - 30;
+constexpr float kTopIconWidth = 112;
 
 std::string variantLabel(app::Gametype gametype) {
     switch (gametype) {
@@ -125,39 +126,49 @@ void InGameUiManager::buildTopBar() {
     const Entry entries[] = {{"back", sprites::kIconBack},   {"info", sprites::kIconInfo},
                              {"trophy", sprites::kIconPrize}, {"chat", sprites::kIconChat},
                              {"emoji", sprites::kIconEmoji},  {"settings", sprites::kIconSettings}};
-    float x = -UiStyle::canvasWidth / 2 + UiStyle::margin + UiStyle::tapHeight / 2;
+    float left = -UiStyle::canvasWidth / 2 + UiStyle::margin;
     for (const Entry& entry : entries) {
         std::string event = entry.event;
-        ScreenLayout::IconButton(bar, event, entry.sprite, {x, 0}, [this, event] { OnClickOnButton(event); });
-        x += UiStyle::tapHeight + UiStyle::gap;
+        platform::SceneObject& button = ScreenLayout::IconButton(bar, event, entry.sprite, {left + kTopIconWidth / 2, 0},
+                                                                 [this, event] { OnClickOnButton(event); });
+        button.size.x = kTopIconWidth;
+        button.picture->preserveAspect = true;
+        left += kTopIconWidth + UiStyle::gap;
     }
     chatbutton = bar.child("chat");
     Emoji_button = bar.child("emoji");
 
     // The balance box is the add-cash button.
-    const float boxLeft = x - UiStyle::tapHeight / 2;
-    const float boxWidth = UiStyle::canvasWidth / 2 - UiStyle::margin - boxLeft;
+    const float boxWidth = UiStyle::canvasWidth / 2 - UiStyle::margin - left;
     platform::SceneObject& addCash =
-        ScreenLayout::Button(bar, "addcash", "", {boxLeft + boxWidth / 2, 0}, {boxWidth, UiStyle::tapHeight},
+        ScreenLayout::Button(bar, "addcash", "", {left + boxWidth / 2, 0}, {boxWidth, UiStyle::tapHeight},
                              ScreenLayout::ButtonKind::Secondary, [this] { OnClickOnButton("addcash"); });
     addCash.child("Text")->destroy();
-    Balance = &ScreenLayout::Label(addCash, "Balance", "", {0, 0}, {boxWidth - UiStyle::gap, UiStyle::tapHeight},
-                                   UiStyle::small);
+    ScreenLayout::Image(addCash, "Plus", sprites::kIconAddCash, {boxWidth / 2 - 20, UiStyle::tapHeight / 2 - 20},
+                        {52, 52});
+    Balance = &ScreenLayout::Label(addCash, "Balance", "", {0, -8}, {boxWidth - UiStyle::gap, 80}, UiStyle::small);
+    Balance->text->bold = true;
 
-    const float half = UiStyle::contentWidth / 2;
-    Gamemode_classic = &ScreenLayout::Label(*canvas, "Gamemode_classic", "", {-half / 2 - UiStyle::margin / 2, kInfoLineY},
-                                            {half, 60}, UiStyle::caption);
+    // Under the bar on the left (the seat panel of the top right sits beside it): the
+    // variant and the prize.
+    const float lineLeft = -UiStyle::canvasWidth / 2 + UiStyle::margin;
+    const float lineWidth = UiStyle::canvasWidth / 2 - UiStyle::margin;
+    Gamemode_classic = &ScreenLayout::Label(*canvas, "Gamemode_classic", "", {lineLeft + lineWidth / 2, kInfoLineY},
+                                            {lineWidth, 60}, UiStyle::caption);
     Gamemode_classic->text->align = platform::TextAlign::Left;
     Gamemode_classic->text->color = UiStyle::secondaryText;
-    winner_text = &ScreenLayout::Label(*canvas, "winner_text", "", {half / 2 + UiStyle::margin / 2, kInfoLineY},
-                                       {half, 60}, UiStyle::small);
-    winner_text->text->align = platform::TextAlign::Right;
+    platform::SceneObject& prize = canvas->addChild("PrizeBox");
+    prize.position = {lineLeft + lineWidth / 2, kInfoLineY - 64};
+    prize.size = {lineWidth, 60};
+    ScreenLayout::Image(prize, "Icon", sprites::kIconPrize, {-lineWidth / 2 + 26, 0}, {52, 52});
+    winner_text = &ScreenLayout::Label(prize, "winner_text", "", {36, 0}, {lineWidth - 72, 60}, UiStyle::small);
+    winner_text->text->align = platform::TextAlign::Left;
     winner_text->text->color = UiStyle::primaryButton;
 }
 
 platform::SceneObject& InGameUiManager::buildSmallPopUp(std::string name) {
     platform::SceneObject& popUp =
-        ScreenLayout::Panel(*canvas, std::move(name), {0, kInfoLineY - 140}, {640, 160});
+        ScreenLayout::Panel(*canvas, std::move(name), {0, kInfoLineY - 180}, {640, 160});
     popUp.picture->sprite = sprites::kPopup;
     ScreenLayout::Label(popUp, "Text", "", {0, 0}, {600, 140}, UiStyle::body);
     popUp.setOrder(kCanvasOrder + app::ScreenLayerSet::kLayerOrderStep / 2);
@@ -171,6 +182,7 @@ void InGameUiManager::Start() {
     Gamemode_classic->setLabel(variantLabel(controller->_gametype_play));
     matchDetails = &controller->GetMatchDetails();
     winner_text->setLabel(matchDetails->winnigAmount);
+    OnBalanceUpdated(controller->GetPlayerPersonalDetails().coins);
     if (balanceSubscription_ == 0) {
         balanceSubscription_ = core::InGameManager::UpdateBalanceEvent.subscribe(
             [this, life = life_](const std::string& coins) {

@@ -97,7 +97,7 @@ TEST_F(MatchScreens, TheStartFillsTheTextsAndOpensTheScreenOfTheMode) {
         enterMatch();
         const std::string label = std::to_string(static_cast<int>(c.mode));
         EXPECT_EQ(at("Gamemode_classic")->label(), "Game Mode : Move36");
-        EXPECT_EQ(at("winner_text")->label(), "36");
+        EXPECT_EQ(at("PrizeBox/winner_text")->label(), "36");
         EXPECT_EQ(ui().gameHidePanel->active(), c.cover) << label;
         EXPECT_FALSE(ui().leaveRoomButton->active());
         EXPECT_FALSE(ui().diceGlowEffect->active());
@@ -131,8 +131,10 @@ TEST_F(MatchScreens, TheVariantLabelNamesEveryGameType) {
     }
 }
 
-TEST_F(MatchScreens, TheBalanceFollowsTheMatchNotification) {
+TEST_F(MatchScreens, TheBalanceStartsFromTheAccountAndFollowsTheMatchNotification) {
+    controller->GetPlayerPersonalDetails().coins = "75";
     enterMatch();
+    EXPECT_EQ(at("TopBar/addcash/Balance")->label(), "75");
     core::InGameManager::UpdateBalanceEvent.raise("150");
     EXPECT_EQ(at("TopBar/addcash/Balance")->label(), "150");
     controller->LoadScene(app::GameScenes::MainMenu);

@@ -115,7 +115,7 @@ ScreenLayout::SceneObject& ScreenLayout::TitleBar(SceneObject& screen, std::stri
 
 ScreenLayout::SceneObject& ScreenLayout::SwitchRow(SceneObject& parent, std::string name,
                                                    std::string caption, float y, Action onClick) {
-    const float width = parent.size.x > 0 ? parent.size.x - 2 * UiStyle::gap : UiStyle::contentWidth;
+    const float width = parent.size.x > 0 ? parent.size.x - 2 * UiStyle::margin : UiStyle::contentWidth;
     SceneObject& row = parent.addChild(name);
     row.position = {0, y};
     row.size = {width, UiStyle::tapHeight};
