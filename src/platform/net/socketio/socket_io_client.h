@@ -17,7 +17,8 @@ struct SocketIoNotice;
 
 // A Socket.IO v5 client (Engine.IO v4, WebSocket transport only) for the main namespace.
 // The network runs on a thread of its own; every handler runs on the main loop through
-// `postToLoop`, which must be safe to call from any thread. Nothing connects until
+// `postToLoop`, which must be safe to call from any thread and must stay usable for as
+// long as the client lives. Nothing connects until
 // `open()`, and nothing reconnects by itself. The client may be closed or destroyed at
 // any moment, also from inside one of its own handlers; after `close()` or destruction
 // no handler of that connection runs any more.
