@@ -31,18 +31,25 @@ platform::SceneObject& panel(platform::SceneObject& screen, std::string name) {
 }
 }  // namespace
 
-SettingsManager& SettingsManager::Build(platform::SceneObject& screen, const std::string& clientVersion) {
+SettingsManager& SettingsManager::Build(platform::SceneObject& screen,
+                                        const std::string& clientVersion) {
     using Kind = ScreenLayout::ButtonKind;
     app::GlobalGameManager& controller = *app::GlobalGameManager::instance;
     SettingsManager& script = screen.addBehaviour<SettingsManager>(controller.GetSettingsData());
-    auto event = [&script](std::string name) { return [&script, name] { script.OnClickOnButton(name); }; };
+    auto event = [&script](std::string name) {
+        return [&script, name] { script.OnClickOnButton(name); };
+    };
     ScreenLayout::PlainScreen(screen, "Settings", event("back"));
 
     script.settingScreen = &panel(screen, "SettingScreen");
     float y = kFirstRowY;
-    script.musicImage = ScreenLayout::SwitchRow(*script.settingScreen, "Music", "Music", y, event("music")).child("Switch");
+    script.musicImage =
+        ScreenLayout::SwitchRow(*script.settingScreen, "Music", "Music", y, event("music"))
+            .child("Switch");
     y -= kRowStep;
-    script.sfxImage = ScreenLayout::SwitchRow(*script.settingScreen, "Sfx", "Sound effects", y, event("sfx")).child("Switch");
+    script.sfxImage =
+        ScreenLayout::SwitchRow(*script.settingScreen, "Sfx", "Sound effects", y, event("sfx"))
+            .child("Switch");
     const struct {
         const char* name;
         const char* caption;
@@ -57,10 +64,12 @@ SettingsManager& SettingsManager::Build(platform::SceneObject& screen, const std
     for (const auto& link : links) {
         y -= kRowStep;
         ScreenLayout::Button(*script.settingScreen, link.name, link.caption, {0, y},
-                             {UiStyle::contentWidth, UiStyle::tapHeight}, Kind::Secondary, event(link.event));
+                             {UiStyle::contentWidth, UiStyle::tapHeight}, Kind::Secondary,
+                             event(link.event));
     }
-    script.versionText = &ScreenLayout::Label(*script.settingScreen, "VersionText", "", {0, y - kRowStep},
-                                              {UiStyle::contentWidth, 60}, UiStyle::small);
+    script.versionText =
+        &ScreenLayout::Label(*script.settingScreen, "VersionText", "", {0, y - kRowStep},
+                             {UiStyle::contentWidth, 60}, UiStyle::small);
     script.versionText->text->color = UiStyle::secondaryText;
 
     script.themeScreen = &panel(screen, "ThemeScreen");
@@ -70,27 +79,32 @@ SettingsManager& SettingsManager::Build(platform::SceneObject& screen, const std
     for (int theme = 0; theme < kBoardThemes; ++theme) {
         const float x = (theme == 0 ? -1 : 1) * (entryWidth + UiStyle::gap) / 2;
         platform::SceneObject& entry =
-            ScreenLayout::Panel(*script.themeScreen, "Board" + std::to_string(theme), {x, kFirstRowY - 260},
-                                {entryWidth, 360});
-        ScreenLayout::Image(entry, "Preview", sprites::namePlate(theme), {0, 60}, {entryWidth - 60, 160});
-        platform::SceneObject& select =
-            ScreenLayout::Button(entry, "Button", "Select", {0, -110}, {entryWidth - 80, UiStyle::tapHeight},
-                                 Kind::Primary, [&script, theme] { script.OnSelectedBoard(theme); });
+            ScreenLayout::Panel(*script.themeScreen, "Board" + std::to_string(theme),
+                                {x, kFirstRowY - 260}, {entryWidth, 360});
+        ScreenLayout::Image(entry, "Preview", sprites::namePlate(theme), {0, 60},
+                            {entryWidth - 60, 160});
+        platform::SceneObject& select = ScreenLayout::Button(
+            entry, "Button", "Select", {0, -110}, {entryWidth - 80, UiStyle::tapHeight},
+            Kind::Primary, [&script, theme] { script.OnSelectedBoard(theme); });
         script.themeObjectes.push_back(&entry);
         script.boardObject.push_back(&select);
     }
     const float tokensY = kFirstRowY - 560;
     ScreenLayout::Label(*script.themeScreen, "TokenCaption", "Tokens", {0, tokensY},
                         {UiStyle::contentWidth, UiStyle::tapHeight}, UiStyle::title);
-    const float tokenWidth = (UiStyle::contentWidth - (sprites::kTokenDesigns - 1) * UiStyle::gap) / sprites::kTokenDesigns;
+    const float tokenWidth = (UiStyle::contentWidth - (sprites::kTokenDesigns - 1) * UiStyle::gap) /
+                             sprites::kTokenDesigns;
     for (int design = 0; design < sprites::kTokenDesigns; ++design) {
-        const float x = -UiStyle::contentWidth / 2 + tokenWidth / 2 + design * (tokenWidth + UiStyle::gap);
+        const float x =
+            -UiStyle::contentWidth / 2 + tokenWidth / 2 + design * (tokenWidth + UiStyle::gap);
         platform::SceneObject& token =
-            ScreenLayout::Button(*script.themeScreen, "Token" + std::to_string(design), "", {x, tokensY - 200},
-                                 {tokenWidth, 240}, Kind::Secondary, [&script, design] { script.OnSelectedToken(design); });
+            ScreenLayout::Button(*script.themeScreen, "Token" + std::to_string(design), "",
+                                 {x, tokensY - 200}, {tokenWidth, 240}, Kind::Secondary,
+                                 [&script, design] { script.OnSelectedToken(design); });
         for (int color = 0; color < 4; ++color) {
-            ScreenLayout::Image(token, "Color" + std::to_string(color), sprites::token(color, design),
-                                {(color % 2 ? 1 : -1) * 50.0f, (color < 2 ? 1 : -1) * 55.0f}, {90, 90});
+            ScreenLayout::Image(
+                token, "Color" + std::to_string(color), sprites::token(color, design),
+                {(color % 2 ? 1 : -1) * 50.0f, (color < 2 ? 1 : -1) * 55.0f}, {90, 90});
         }
         script.selectedToken.push_back(&token);
     }
@@ -144,8 +158,10 @@ void SettingsManager::selectToken(int tokennumber) {
     }
     // The next match scene is the one of this design, when there is one of its own.
     const auto& designs = controller.ingameScensPrefabs;
-    controller.inGameSceneIndex = tokennumber >= 0 && tokennumber < static_cast<int>(designs.size()) ? tokennumber : 0;
-    controller.gameScensPrefabs[static_cast<int>(app::GameScenes::InGame)] = designs[controller.inGameSceneIndex];
+    controller.inGameSceneIndex =
+        tokennumber >= 0 && tokennumber < static_cast<int>(designs.size()) ? tokennumber : 0;
+    controller.gameScensPrefabs[static_cast<int>(app::GameScenes::InGame)] =
+        designs[controller.inGameSceneIndex];
 }
 
 void SettingsManager::DeselectAllThemes() {
@@ -175,7 +191,8 @@ bool SettingsManager::lockButtons() const {
 }
 
 void SettingsManager::openWebPage(const char* path) const {
-    if (api::WebServices::instance) AccountPrompts::OpenInBrowser(api::WebServices::instance->urls().webSite(path));
+    if (api::WebServices::instance)
+        AccountPrompts::OpenInBrowser(api::WebServices::instance->urls().webSite(path));
 }
 
 void SettingsManager::OnClickOnButton(const std::string& eventName) {

@@ -14,7 +14,7 @@ namespace ludo::account {
 // seat name plates) and the token design of the next match, the links and the support
 // screen. In the match it closes the match's settings screen instead of leaving.
 class SettingsManager : public platform::Behaviour {
-public:
+  public:
     static constexpr int kBoardThemes = 2;
     static constexpr const char* kRulesArticle = "https://en.wikipedia.org/wiki/Ludo";
 
@@ -43,7 +43,7 @@ public:
     void DeselectAllThemes();
     void UpdateData();
 
-private:
+  private:
     void start(const std::string& clientVersion);
     void selectBoard(int themeNumber);
     void selectToken(int tokennumber);

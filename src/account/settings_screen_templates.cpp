@@ -10,7 +10,9 @@ namespace ludo::account {
 void SettingsScreenTemplates::Register(const std::string& clientVersion) {
     auto& registry = platform::TemplateRegistry::instance();
     registry.add(std::string(app::MainMenuScreensName(app::MainMenuScreens::Settings)),
-                 [&clientVersion](platform::SceneObject& screen) { SettingsManager::Build(screen, clientVersion); });
+                 [&clientVersion](platform::SceneObject& screen) {
+                     SettingsManager::Build(screen, clientVersion);
+                 });
     registry.add(std::string(app::MainMenuScreensName(app::MainMenuScreens::Support)),
                  [](platform::SceneObject& screen) { SupportUiManager::Build(screen); });
 }

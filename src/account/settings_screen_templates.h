@@ -7,7 +7,7 @@ namespace ludo::account {
 // Registers the menu's "Settings" (theme settings, with the account settings panel) and
 // "Support" screens.
 class SettingsScreenTemplates {
-public:
+  public:
     SettingsScreenTemplates() = delete;
     // `clientVersion` must outlive the registry's use of it.
     static void Register(const std::string& clientVersion);

@@ -26,11 +26,11 @@ SupportUiManager& SupportUiManager::Build(platform::SceneObject& screen) {
     SupportUiManager& script = screen.addBehaviour<SupportUiManager>();
     ScreenLayout::PlainScreen(screen, "Support", [&script] { script.OnClickOnButton("back"); });
     const float top = UiStyle::belowTitleBar;
-    ScreenLayout::Label(screen, "Heading", "Tell us what went wrong", {0, top - 50}, {UiStyle::contentWidth, 100},
-                        UiStyle::title);
-    platform::SceneObject& input =
-        ScreenLayout::Image(screen, "MessageInput", platform::media::sprites::kInputField,
-                            {0, top - 140 - kMessageHeight / 2}, {UiStyle::contentWidth, kMessageHeight});
+    ScreenLayout::Label(screen, "Heading", "Tell us what went wrong", {0, top - 50},
+                        {UiStyle::contentWidth, 100}, UiStyle::title);
+    platform::SceneObject& input = ScreenLayout::Image(
+        screen, "MessageInput", platform::media::sprites::kInputField,
+        {0, top - 140 - kMessageHeight / 2}, {UiStyle::contentWidth, kMessageHeight});
     input.input.emplace();
     input.input->characterLimit = kMessageLimit;
     input.input->placeholder = "Write your message (at least 10 characters)";
@@ -70,8 +70,8 @@ void SupportUiManager::submit() {
         return;
     }
     AccountPrompts::ShowLoading();
-    const api::SubmitFeedBackData body{app::GlobalGameManager::instance->GetPlayerPersonalDetails().userId, " ",
-                                       message};
+    const api::SubmitFeedBackData body{
+        app::GlobalGameManager::instance->GetPlayerPersonalDetails().userId, " ", message};
     api::WebServices::instance->SendRequest(
         api::RequestType::Report, body.toJson().dump(), true, true,
         [this](api::RequestType type, std::string answer, bool show, std::string error) {
@@ -80,8 +80,9 @@ void SupportUiManager::submit() {
         std::nullopt, object().life());
 }
 
-void SupportUiManager::OnServerResponseFound(api::RequestType requestType, std::string serverResponse,
-                                             bool isShowErrorMessage, std::string errorMessage) {
+void SupportUiManager::OnServerResponseFound(api::RequestType requestType,
+                                             std::string serverResponse, bool isShowErrorMessage,
+                                             std::string errorMessage) {
     if (requestType != api::RequestType::Report) return;
     AccountPrompts::CloseLoading();
     if (!errorMessage.empty()) {

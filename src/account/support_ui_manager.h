@@ -10,7 +10,7 @@ namespace ludo::account {
 
 // The support screen: a free-text message to the service, sent as a Report request.
 class SupportUiManager : public platform::Behaviour {
-public:
+  public:
     static constexpr std::size_t kMinimumMessageLength = 10;
 
     // Lays out the screen in `screen` and attaches its script.
@@ -20,10 +20,10 @@ public:
 
     // "back", "submit".
     void OnClickOnButton(const std::string& eventName);
-    void OnServerResponseFound(api::RequestType requestType, std::string serverResponse, bool isShowErrorMessage,
-                               std::string errorMessage);
+    void OnServerResponseFound(api::RequestType requestType, std::string serverResponse,
+                               bool isShowErrorMessage, std::string errorMessage);
 
-private:
+  private:
     void submit();
 };
 

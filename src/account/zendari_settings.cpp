@@ -21,7 +21,8 @@ namespace {
 constexpr float kRowStep = UiStyle::tapHeight + UiStyle::gap;
 constexpr float kHalfWidth = (UiStyle::contentWidth - UiStyle::gap) / 2;
 
-platform::SceneObject& tickRow(platform::SceneObject& panel, const char* name, const char* caption, float y) {
+platform::SceneObject& tickRow(platform::SceneObject& panel, const char* name, const char* caption,
+                               float y) {
     platform::SceneObject& row = ScreenLayout::SwitchRow(panel, name, caption, y, {});
     row.child("Switch")->destroy();
     // An empty box with the tick over it, so that an unticked row still reads as a choice.
@@ -31,8 +32,8 @@ platform::SceneObject& tickRow(platform::SceneObject& panel, const char* name, c
     return row;
 }
 
-platform::SceneObject& halfButton(platform::SceneObject& panel, const char* name, const char* caption, int index,
-                                  float top) {
+platform::SceneObject& halfButton(platform::SceneObject& panel, const char* name,
+                                  const char* caption, int index, float top) {
     const float x = (index % 2 == 0 ? -1 : 1) * (kHalfWidth + UiStyle::gap) / 2;
     const float y = top - (index / 2) * kRowStep;
     return ScreenLayout::Button(panel, name, caption, {x, y}, {kHalfWidth, UiStyle::tapHeight},
@@ -43,7 +44,8 @@ platform::SceneObject& halfButton(platform::SceneObject& panel, const char* name
 ZendariSettings& ZendariSettings::Build(platform::SceneObject& screen) {
     platform::SceneObject& panel = screen.addChild("AccountSettings");
     ScreenLayout::FullScreen(panel);
-    ZendariSettings& script = panel.addBehaviour<ZendariSettings>(app::GlobalGameManager::instance->GetSettingsData());
+    ZendariSettings& script =
+        panel.addBehaviour<ZendariSettings>(app::GlobalGameManager::instance->GetSettingsData());
     script.BackButton = ScreenLayout::TitleBar(panel, "Account", {}).child("BackButton");
 
     float y = UiStyle::belowTitleBar - UiStyle::tapHeight / 2;
@@ -62,16 +64,18 @@ ZendariSettings& ZendariSettings::Build(platform::SceneObject& screen) {
     script.gameChat = script.gameChatButton->child("Switch");
     script.OnlineStatus = &tickRow(panel, "OnlineStatus", "Show my online status", y);
     script.BuddyRequest = &tickRow(panel, "BuddyRequest", "Buddy requests", y - kRowStep);
-    script.FriendsNotification = &tickRow(panel, "FriendsNotification", "Friends' notifications", y - 2 * kRowStep);
+    script.FriendsNotification =
+        &tickRow(panel, "FriendsNotification", "Friends' notifications", y - 2 * kRowStep);
     script.statusTick = script.OnlineStatus->child("Tick");
     script.buddyTick = script.BuddyRequest->child("Tick");
     script.friendsTick = script.FriendsNotification->child("Tick");
 
     const float top = y - 3 * kRowStep;
-    const char* links[][2] = {{"TermsButton", "Terms"},       {"PrivacyButton", "Privacy"},
-                              {"HowToPlayButton", "How to play"}, {"GameRulesButton", "Game rules"},
-                              {"ShareButton", "Share code"},   {"NotificationsButton", "Notifications"},
-                              {"FacebookLogout", "Sign out"},  {"LogoutButton", "Sign out & clear"}};
+    const char* links[][2] = {
+        {"TermsButton", "Terms"},           {"PrivacyButton", "Privacy"},
+        {"HowToPlayButton", "How to play"}, {"GameRulesButton", "Game rules"},
+        {"ShareButton", "Share code"},      {"NotificationsButton", "Notifications"},
+        {"FacebookLogout", "Sign out"},     {"LogoutButton", "Sign out & clear"}};
     for (int i = 0; i < 8; ++i) halfButton(panel, links[i][0], links[i][1], i, top);
     script.FacebookLogout = panel.child("FacebookLogout");
 
@@ -100,7 +104,8 @@ void ZendariSettings::wireButtons() {
     wire(FriendsNotification, [this] { flip(&app::SettingsData::FriendsNotification); });
     wire(FacebookLogout, [this] { signOut(false); });
     wire(BackButton, [] {
-        if (app::MainMenuController::instance) app::MainMenuController::instance->ShowScreen(app::MainMenuScreens::LudoMenu);
+        if (app::MainMenuController::instance)
+            app::MainMenuController::instance->ShowScreen(app::MainMenuScreens::LudoMenu);
     });
     platform::SceneObject& panel = object();
     wire(panel.child("TermsButton"), [this] { tandc(); });
@@ -151,20 +156,32 @@ void ZendariSettings::signOut(bool eraseStore) {
     }
 }
 
-void ZendariSettings::logout() { signOut(true); }
-
-void ZendariSettings::openWebPage(const char* path) {
-    if (api::WebServices::instance) AccountPrompts::OpenInBrowser(api::WebServices::instance->urls().webSite(path));
+void ZendariSettings::logout() {
+    signOut(true);
 }
 
-void ZendariSettings::tandc() { openWebPage("/terms-condition.html"); }
-void ZendariSettings::pp() { openWebPage("/privacy-policy.html"); }
-void ZendariSettings::How_To_Play() { openWebPage("/howtoplay.html"); }
-void ZendariSettings::GameRules() { openWebPage("/gamerules.html"); }
+void ZendariSettings::openWebPage(const char* path) {
+    if (api::WebServices::instance)
+        AccountPrompts::OpenInBrowser(api::WebServices::instance->urls().webSite(path));
+}
+
+void ZendariSettings::tandc() {
+    openWebPage("/terms-condition.html");
+}
+void ZendariSettings::pp() {
+    openWebPage("/privacy-policy.html");
+}
+void ZendariSettings::How_To_Play() {
+    openWebPage("/howtoplay.html");
+}
+void ZendariSettings::GameRules() {
+    openWebPage("/gamerules.html");
+}
 
 void ZendariSettings::shareroomcode() {
     if (auto* device = device::NativeFunctionalityIntegration::SharedInstance()) {
-        device->ShareReferalCode(app::GlobalGameManager::instance->GetPlayerPersonalDetails().referralCode);
+        device->ShareReferalCode(
+            app::GlobalGameManager::instance->GetPlayerPersonalDetails().referralCode);
     }
 }
 

@@ -10,7 +10,7 @@ namespace ludo::account {
 // buddy requests and friends' notifications, the page links, sharing the referral
 // code and signing out. Every switch is stored at once.
 class ZendariSettings : public platform::Behaviour {
-public:
+  public:
     // Slides the panel "AccountSettings" in over `screen` and attaches its script.
     static ZendariSettings& Build(platform::SceneObject& screen);
 
@@ -44,7 +44,7 @@ public:
     void UpdateData();
     void SaveSettingsAndApply();
 
-private:
+  private:
     void wireButtons();
     void flip(bool app::SettingsData::*flag);
     void signOut(bool eraseStore);

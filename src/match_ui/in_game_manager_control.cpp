@@ -20,8 +20,10 @@ void InGameManagerControl::StopGame() {
     if (InGameManager::instance) InGameManager::instance->StopGame();
 }
 
-std::optional<MatchControl::Seat> InGameManagerControl::GetPlayerObject(std::string_view userId) const {
-    const core::PlayerScript* seat = InGameManager::instance ? InGameManager::instance->GetPlayerObject(userId) : nullptr;
+std::optional<MatchControl::Seat> InGameManagerControl::GetPlayerObject(
+    std::string_view userId) const {
+    const core::PlayerScript* seat =
+        InGameManager::instance ? InGameManager::instance->GetPlayerObject(userId) : nullptr;
     if (!seat) return std::nullopt;
     Seat view{seat->playerDetails.userName, {}};
     if (seat->panel.photo && seat->panel.photo->picture) {

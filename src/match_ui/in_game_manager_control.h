@@ -9,7 +9,7 @@ namespace ludo::match_ui {
 // The match screens' view of the match controller of the live match scene. Leaving the
 // table belongs to the match's connection side, which hands its operation in.
 class InGameManagerControl final : public MatchControl {
-public:
+  public:
     using LeaveTable = std::function<void(app::MainMenuScreens screen)>;
 
     explicit InGameManagerControl(LeaveTable leaveTable) : leaveTable_(std::move(leaveTable)) {}
@@ -19,7 +19,7 @@ public:
     void StopGame() override;
     std::optional<Seat> GetPlayerObject(std::string_view userId) const override;
 
-private:
+  private:
     LeaveTable leaveTable_;
 };
 

@@ -28,7 +28,8 @@ void buildSocketMessage(platform::SceneObject& screen) {
     screen.size = {UiStyle::cardWidth, 240};
     screen.picture.emplace();
     screen.picture->sprite = platform::media::sprites::kPopup;
-    ScreenLayout::Label(screen, "Text", "", {0, 0}, {UiStyle::cardWidth - 2 * UiStyle::margin, 200}, UiStyle::body);
+    ScreenLayout::Label(screen, "Text", "", {0, 0}, {UiStyle::cardWidth - 2 * UiStyle::margin, 200},
+                        UiStyle::body);
 }
 
 struct Placeholder {
@@ -49,7 +50,8 @@ const Placeholder kPlaceholders[] = {
 void InGameScreenTemplates::Register(WinnerScreenForm winnerScreenForm) {
     auto& registry = platform::TemplateRegistry::instance();
     registry.add(InGameUiManager::TemplateName(InGameScreens::SocketMessage), buildSocketMessage);
-    registry.add(InGameUiManager::TemplateName(InGameScreens::LoadingScreen), ScreenLayout::WaitingScreen);
+    registry.add(InGameUiManager::TemplateName(InGameScreens::LoadingScreen),
+                 ScreenLayout::WaitingScreen);
     for (InGameScreens popUp : {InGameScreens::Message, InGameScreens::JoinRequest_msg}) {
         registry.add(InGameUiManager::TemplateName(popUp), [popUp](platform::SceneObject& screen) {
             app::MessageScript::Build(screen, [popUp] { closeScreen(popUp); });
@@ -61,15 +63,18 @@ void InGameScreenTemplates::Register(WinnerScreenForm winnerScreenForm) {
         registry.add(InGameUiManager::TemplateName(InGameScreens::WinnerScreen),
                      [](platform::SceneObject& screen) { WinningScreenManager::Build(screen); });
     } else {
-        registry.add(InGameUiManager::TemplateName(InGameScreens::WinnerScreen),
-                     [](platform::SceneObject& screen) { zendari::WinnerScreenManager::Build(screen); });
+        registry.add(
+            InGameUiManager::TemplateName(InGameScreens::WinnerScreen),
+            [](platform::SceneObject& screen) { zendari::WinnerScreenManager::Build(screen); });
     }
     for (const Placeholder& placeholder : kPlaceholders) {
         const std::string name = InGameUiManager::TemplateName(placeholder.screen);
         if (registry.has(name)) continue;
         registry.add(name, [placeholder](platform::SceneObject& screen) {
-            ScreenLayout::PlainScreen(screen, placeholder.title, [screen = placeholder.screen] { closeScreen(screen); });
-            ScreenLayout::Label(screen, "Line", placeholder.line, {0, 0}, {UiStyle::contentWidth, 200}, UiStyle::body);
+            ScreenLayout::PlainScreen(screen, placeholder.title,
+                                      [screen = placeholder.screen] { closeScreen(screen); });
+            ScreenLayout::Label(screen, "Line", placeholder.line, {0, 0},
+                                {UiStyle::contentWidth, 200}, UiStyle::body);
         });
     }
 }

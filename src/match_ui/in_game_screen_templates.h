@@ -9,7 +9,7 @@ namespace ludo::match_ui {
 // private room, waiting tables, chat, gifts) get a plain laid-out screen that opens and
 // closes, unless a template of that name is registered already.
 class InGameScreenTemplates {
-public:
+  public:
     InGameScreenTemplates() = delete;
     static void Register(WinnerScreenForm winnerScreenForm = WinnerScreenForm::RankedList);
 };

@@ -38,10 +38,14 @@ constexpr float kTopIconWidth = 112;
 
 std::string variantLabel(app::Gametype gametype) {
     switch (gametype) {
-        case app::Gametype::LudoEkGoti: return "Game Mode : Ek Goti";
-        case app::Gametype::Timer: return "Game Mode : Timer";
-        case app::Gametype::Moves36: return "Game Mode : Move36";
-        case app::Gametype::Classic: break;
+        case app::Gametype::LudoEkGoti:
+            return "Game Mode : Ek Goti";
+        case app::Gametype::Timer:
+            return "Game Mode : Timer";
+        case app::Gametype::Moves36:
+            return "Game Mode : Move36";
+        case app::Gametype::Classic:
+            break;
     }
     return "Game Mode : Classic";
 }
@@ -79,13 +83,14 @@ InGameUiManager::InGameUiManager(platform::SceneObject& matchScene)
     instance = this;
     buildTopBar();
 
-    diceGlowEffect = &ScreenLayout::Image(*canvas, "DiceGlowEffect", sprites::kDiceGlow, {0, 0}, {1000, 1000});
+    diceGlowEffect =
+        &ScreenLayout::Image(*canvas, "DiceGlowEffect", sprites::kDiceGlow, {0, 0}, {1000, 1000});
     diceGlowEffect->setOrder(kCanvasOrder - 1);
 
-    leaveRoomButton = &ScreenLayout::Button(*canvas, "LeaveRoomButton", "Leave Room",
-                                            {0, -UiStyle::canvasHeight / 2 + UiStyle::margin + 250},
-                                            {480, UiStyle::tapHeight}, ScreenLayout::ButtonKind::Secondary,
-                                            [this] { OnClickOnButton("leaveRoom"); });
+    leaveRoomButton = &ScreenLayout::Button(
+        *canvas, "LeaveRoomButton", "Leave Room",
+        {0, -UiStyle::canvasHeight / 2 + UiStyle::margin + 250}, {480, UiStyle::tapHeight},
+        ScreenLayout::ButtonKind::Secondary, [this] { OnClickOnButton("leaveRoom"); });
 
     trophyPopUp = &buildSmallPopUp("TrophyPopUp");
     infoPopup = &buildSmallPopUp("InfoPopUp");
@@ -100,11 +105,13 @@ InGameUiManager::InGameUiManager(platform::SceneObject& matchScene)
         if (life.alive()) OnBackKey();
     };
     // Unity-style start: once every object of the match scene exists.
-    platform::MainLoop::current().after(0, [this] { Start(); }, life_);
+    platform::MainLoop::current().after(
+        0, [this] { Start(); }, life_);
 }
 
 InGameUiManager::~InGameUiManager() {
-    if (balanceSubscription_ != 0) core::InGameManager::UpdateBalanceEvent.unsubscribe(balanceSubscription_);
+    if (balanceSubscription_ != 0)
+        core::InGameManager::UpdateBalanceEvent.unsubscribe(balanceSubscription_);
     if (instance == this) {
         instance = nullptr;
         app::BackButtonHandller::inGameBackKey = nullptr;
@@ -123,14 +130,15 @@ void InGameUiManager::buildTopBar() {
         const char* event;
         std::string_view sprite;
     };
-    const Entry entries[] = {{"back", sprites::kIconBack},   {"info", sprites::kIconInfo},
+    const Entry entries[] = {{"back", sprites::kIconBack},    {"info", sprites::kIconInfo},
                              {"trophy", sprites::kIconPrize}, {"chat", sprites::kIconChat},
                              {"emoji", sprites::kIconEmoji},  {"settings", sprites::kIconSettings}};
     float left = -UiStyle::canvasWidth / 2 + UiStyle::margin;
     for (const Entry& entry : entries) {
         std::string event = entry.event;
-        platform::SceneObject& button = ScreenLayout::IconButton(bar, event, entry.sprite, {left + kTopIconWidth / 2, 0},
-                                                                 [this, event] { OnClickOnButton(event); });
+        platform::SceneObject& button =
+            ScreenLayout::IconButton(bar, event, entry.sprite, {left + kTopIconWidth / 2, 0},
+                                     [this, event] { OnClickOnButton(event); });
         button.size.x = kTopIconWidth;
         button.picture->preserveAspect = true;
         left += kTopIconWidth + UiStyle::gap;
@@ -140,28 +148,31 @@ void InGameUiManager::buildTopBar() {
 
     // The balance box is the add-cash button.
     const float boxWidth = UiStyle::canvasWidth / 2 - UiStyle::margin - left;
-    platform::SceneObject& addCash =
-        ScreenLayout::Button(bar, "addcash", "", {left + boxWidth / 2, 0}, {boxWidth, UiStyle::tapHeight},
-                             ScreenLayout::ButtonKind::Secondary, [this] { OnClickOnButton("addcash"); });
+    platform::SceneObject& addCash = ScreenLayout::Button(
+        bar, "addcash", "", {left + boxWidth / 2, 0}, {boxWidth, UiStyle::tapHeight},
+        ScreenLayout::ButtonKind::Secondary, [this] { OnClickOnButton("addcash"); });
     addCash.child("Text")->destroy();
-    ScreenLayout::Image(addCash, "Plus", sprites::kIconAddCash, {boxWidth / 2 - 20, UiStyle::tapHeight / 2 - 20},
-                        {52, 52});
-    Balance = &ScreenLayout::Label(addCash, "Balance", "", {0, -8}, {boxWidth - UiStyle::gap, 80}, UiStyle::small);
+    ScreenLayout::Image(addCash, "Plus", sprites::kIconAddCash,
+                        {boxWidth / 2 - 20, UiStyle::tapHeight / 2 - 20}, {52, 52});
+    Balance = &ScreenLayout::Label(addCash, "Balance", "", {0, -8}, {boxWidth - UiStyle::gap, 80},
+                                   UiStyle::small);
     Balance->text->bold = true;
 
     // Under the bar on the left (the seat panel of the top right sits beside it): the
     // variant and the prize.
     const float lineLeft = -UiStyle::canvasWidth / 2 + UiStyle::margin;
     const float lineWidth = UiStyle::canvasWidth / 2 - UiStyle::margin;
-    Gamemode_classic = &ScreenLayout::Label(*canvas, "Gamemode_classic", "", {lineLeft + lineWidth / 2, kInfoLineY},
-                                            {lineWidth, 60}, UiStyle::caption);
+    Gamemode_classic = &ScreenLayout::Label(*canvas, "Gamemode_classic", "",
+                                            {lineLeft + lineWidth / 2, kInfoLineY}, {lineWidth, 60},
+                                            UiStyle::caption);
     Gamemode_classic->text->align = platform::TextAlign::Left;
     Gamemode_classic->text->color = UiStyle::secondaryText;
     platform::SceneObject& prize = canvas->addChild("PrizeBox");
     prize.position = {lineLeft + lineWidth / 2, kInfoLineY - 64};
     prize.size = {lineWidth, 60};
     ScreenLayout::Image(prize, "Icon", sprites::kIconPrize, {-lineWidth / 2 + 26, 0}, {52, 52});
-    winner_text = &ScreenLayout::Label(prize, "winner_text", "", {36, 0}, {lineWidth - 72, 60}, UiStyle::small);
+    winner_text = &ScreenLayout::Label(prize, "winner_text", "", {36, 0}, {lineWidth - 72, 60},
+                                       UiStyle::small);
     winner_text->text->align = platform::TextAlign::Left;
     winner_text->text->color = UiStyle::primaryButton;
 }
@@ -206,11 +217,14 @@ void InGameUiManager::Start() {
 
 app::ScreenLayers InGameUiManager::GetScreenLayer(InGameScreens screenName) {
     switch (screenName) {
-        case InGameScreens::LoadingScreen: return ScreenLayers::Layer4;
+        case InGameScreens::LoadingScreen:
+            return ScreenLayers::Layer4;
         case InGameScreens::JoinRequest_msg:
         case InGameScreens::Message:
-        case InGameScreens::pending: return ScreenLayers::Layer3;
-        default: return ScreenLayers::Layer1;
+        case InGameScreens::pending:
+            return ScreenLayers::Layer3;
+        default:
+            return ScreenLayers::Layer1;
     }
 }
 
@@ -233,13 +247,15 @@ void InGameUiManager::ShowScreen(InGameScreens screenName, app::ScreenParameters
     if (sameWasOpen) {
         platform::MainLoop::current().after(
             kNextScreenDelay,
-            [this, screenName, parameters = std::move(otherParameters)] { ShowScreen(screenName, parameters); },
+            [this, screenName, parameters = std::move(otherParameters)] {
+                ShowScreen(screenName, parameters);
+            },
             life_);
         return;
     }
     app::ScreenScript& screen = layers_.create(
-        layer, TemplateName(screenName), app::InGameScreensName(screenName), static_cast<int>(screenName),
-        [this, screenName](platform::SceneObject& plain) {
+        layer, TemplateName(screenName), app::InGameScreensName(screenName),
+        static_cast<int>(screenName), [this, screenName](platform::SceneObject& plain) {
             ScreenLayout::PlainScreen(plain, std::string(app::InGameScreensName(screenName)),
                                       [this, screenName] { DestroyOldScreen(screenName); });
         });
@@ -260,46 +276,63 @@ void InGameUiManager::DestroyOldScreen(InGameScreens screenName) {
 }
 
 platform::SceneObject* InGameUiManager::GetScreen(InGameScreens screenName) const {
-    app::ScreenScript* screen = layers_.find(GetScreenLayer(screenName), static_cast<int>(screenName));
+    app::ScreenScript* screen =
+        layers_.find(GetScreenLayer(screenName), static_cast<int>(screenName));
     return screen ? &screen->object() : nullptr;
 }
 
-bool InGameUiManager::IsScreenActive(InGameScreens screenName) const { return GetScreen(screenName) != nullptr; }
+bool InGameUiManager::IsScreenActive(InGameScreens screenName) const {
+    return GetScreen(screenName) != nullptr;
+}
 
 InGameScreens InGameUiManager::GetDestroyableScreen() const {
     app::ScreenScript* top = layers_.top();
     return top ? static_cast<InGameScreens>(top->GetScreenType()) : InGameScreens::LoadingScreen;
 }
 
-void InGameUiManager::ShowMessage(std::string text, app::ScreenAction action, std::string okButtonText) {
-    ShowScreen(InGameScreens::Message, {true, std::move(text), std::move(action), std::move(okButtonText)});
+void InGameUiManager::ShowMessage(std::string text, app::ScreenAction action,
+                                  std::string okButtonText) {
+    ShowScreen(InGameScreens::Message,
+               {true, std::move(text), std::move(action), std::move(okButtonText)});
 }
 
-void InGameUiManager::ShowMessage(std::string text, app::ScreenAction onClickOnYes, app::ScreenAction onClickOnNo,
-                                  std::string yesButtonText, std::string noButtontext) {
-    ShowScreen(InGameScreens::Message, {false, std::move(text), std::move(onClickOnYes), std::move(onClickOnNo),
-                                        std::move(yesButtonText), std::move(noButtontext)});
+void InGameUiManager::ShowMessage(std::string text, app::ScreenAction onClickOnYes,
+                                  app::ScreenAction onClickOnNo, std::string yesButtonText,
+                                  std::string noButtontext) {
+    ShowScreen(InGameScreens::Message,
+               {false, std::move(text), std::move(onClickOnYes), std::move(onClickOnNo),
+                std::move(yesButtonText), std::move(noButtontext)});
 }
 
 void InGameUiManager::Show_JoinRequest_Message(std::string text, app::ScreenAction onClickOnYes,
-                                               app::ScreenAction onClickOnNo, std::string yesButtonText,
+                                               app::ScreenAction onClickOnNo,
+                                               std::string yesButtonText,
                                                std::string noButtontext) {
     ShowScreen(InGameScreens::JoinRequest_msg,
-               {false, std::move(text), std::move(onClickOnYes), std::move(onClickOnNo), std::move(yesButtonText),
-                std::move(noButtontext)});
+               {false, std::move(text), std::move(onClickOnYes), std::move(onClickOnNo),
+                std::move(yesButtonText), std::move(noButtontext)});
 }
 
-void InGameUiManager::ToggleLeaveRoomButton(bool isShow) { leaveRoomButton->setActive(isShow); }
+void InGameUiManager::ToggleLeaveRoomButton(bool isShow) {
+    leaveRoomButton->setActive(isShow);
+}
 
-void InGameUiManager::DestroyGameHidePanel() { gameHidePanel->setActive(false); }
+void InGameUiManager::DestroyGameHidePanel() {
+    gameHidePanel->setActive(false);
+}
 
 void InGameUiManager::WaitAndDestroyGameHidePanel(float seconds) {
-    platform::MainLoop::current().after(seconds, [this] { DestroyGameHidePanel(); }, life_);
+    platform::MainLoop::current().after(
+        seconds, [this] { DestroyGameHidePanel(); }, life_);
 }
 
-void InGameUiManager::showGameHidePanel() { gameHidePanel->setActive(true); }
+void InGameUiManager::showGameHidePanel() {
+    gameHidePanel->setActive(true);
+}
 
-void InGameUiManager::ShowBoardDiceGlow(bool isShow) { diceGlowEffect->setActive(isShow); }
+void InGameUiManager::ShowBoardDiceGlow(bool isShow) {
+    diceGlowEffect->setActive(isShow);
+}
 
 bool InGameUiManager::CanClickOnToken() const {
     for (ScreenLayers layer : {ScreenLayers::Layer1, ScreenLayers::Layer2, ScreenLayers::Layer3}) {
@@ -313,13 +346,16 @@ bool InGameUiManager::CanClickOnToken() const {
         if (!first) continue;
         if (isFlyingGift(*first)) return true;
         const app::ScreenScript* screen = app::ScreenScript::Of(*first);
-        if (screen && screen->GetScreenType() == static_cast<int>(InGameScreens::Settings)) continue;
+        if (screen && screen->GetScreenType() == static_cast<int>(InGameScreens::Settings))
+            continue;
         return false;
     }
     return true;
 }
 
-void InGameUiManager::OnBalanceUpdated(const std::string& coins) { Balance->setLabel(coins); }
+void InGameUiManager::OnBalanceUpdated(const std::string& coins) {
+    Balance->setLabel(coins);
+}
 
 void InGameUiManager::leaveFor(app::MainMenuScreens screen) const {
     if (MatchControl* match = MatchControl::current()) match->LoadMainMenu(screen);
@@ -333,7 +369,9 @@ void InGameUiManager::OnClickOnButton(const std::string& eventName) {
         const bool quick = matchDetails && matchDetails->isQuickMode;
         ShowPopUp(*infoPopup, std::string("variation: ") + (quick ? "Quick" : "Classic"));
     } else if (eventName == "trophy") {
-        const float bet = matchDetails ? parseAmount(matchDetails->entryAmount) * matchDetails->numberOfPlayers : 0;
+        const float bet =
+            matchDetails ? parseAmount(matchDetails->entryAmount) * matchDetails->numberOfPlayers
+                         : 0;
         const std::string prize = matchDetails ? matchDetails->winnigAmount : "";
         ShowPopUp(*trophyPopUp, "bet:" + realText(bet) + " prize:" + prize);
     } else if (eventName == "emoji" || eventName == "chat") {
@@ -343,17 +381,20 @@ void InGameUiManager::OnClickOnButton(const std::string& eventName) {
     } else if (eventName == "settings") {
         ShowScreen(InGameScreens::Settings);
     } else if (eventName == "back") {
-        ShowMessage("Are you sure you wants to exit?", [this] { leaveFor(app::MainMenuScreens::LudoMenu); }, {},
-                    "Yes", "No");
+        ShowMessage(
+            "Are you sure you wants to exit?", [this] { leaveFor(app::MainMenuScreens::LudoMenu); },
+            {}, "Yes", "No");
     } else if (eventName == "leaveRoom") {
-        ShowMessage("Do you want to leave this game ?",
-                    [] {
-                        if (MatchControl* match = MatchControl::current()) match->ShowWinnerScreen();
-                    },
-                    {}, "Yes", "No");
+        ShowMessage(
+            "Do you want to leave this game ?",
+            [] {
+                if (MatchControl* match = MatchControl::current()) match->ShowWinnerScreen();
+            },
+            {}, "Yes", "No");
     } else if (eventName == "addcash") {
-        ShowMessage("Are you sure you wants to leave game and add cash?",
-                    [this] { leaveFor(app::MainMenuScreens::PayoutManagement); }, {}, "Yes", "No");
+        ShowMessage(
+            "Are you sure you wants to leave game and add cash?",
+            [this] { leaveFor(app::MainMenuScreens::PayoutManagement); }, {}, "Yes", "No");
     } else {
         log::info("UnHandlled Event found in InGameUiManager = " + eventName);
     }
@@ -365,7 +406,8 @@ void InGameUiManager::startChatCooldown() {
     chatbutton->button->interactable = false;
     Emoji_button->button->interactable = false;
     if (cooldown_ != 0) platform::MainLoop::current().cancel(cooldown_);
-    cooldown_ = platform::MainLoop::current().every(1.0, [this] { onChatCooldownTick(); }, life_);
+    cooldown_ = platform::MainLoop::current().every(
+        1.0, [this] { onChatCooldownTick(); }, life_);
 }
 
 void InGameUiManager::onChatCooldownTick() {
@@ -410,10 +452,13 @@ void InGameUiManager::OnBackKey() {
         case InGameScreens::JoinRequest_msg:
         case InGameScreens::Gift:
         case InGameScreens::Chat:
-        case InGameScreens::Settings: DestroyOldScreen(top); break;
+        case InGameScreens::Settings:
+            DestroyOldScreen(top);
+            break;
         case InGameScreens::Message:
             if (platform::SceneObject* popUp = GetScreen(top)) {
-                if (auto* message = popUp->getBehaviour<app::MessageScript>()) message->ExecuteDefaultMethod();
+                if (auto* message = popUp->getBehaviour<app::MessageScript>())
+                    message->ExecuteDefaultMethod();
             }
             break;
         case InGameScreens::PlayWithFriends: {
@@ -422,9 +467,12 @@ void InGameUiManager::OnBackKey() {
             if (!action || !action->OnBackAction()) leaveFor(app::MainMenuScreens::LudoMenu);
             break;
         }
-        case InGameScreens::WinnerScreen: leaveFor(app::MainMenuScreens::LudoMenu); break;
+        case InGameScreens::WinnerScreen:
+            leaveFor(app::MainMenuScreens::LudoMenu);
+            break;
         default:
-            log::info("cannot use backKey here inGameScreenName " + std::string(app::InGameScreensName(top)));
+            log::info("cannot use backKey here inGameScreenName " +
+                      std::string(app::InGameScreensName(top)));
             break;
     }
 }

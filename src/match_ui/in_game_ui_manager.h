@@ -20,7 +20,7 @@ namespace ludo::match_ui {
 // balance, the variant and prize texts, the cover shown while the board is prepared,
 // the leave-room button, and the back key of the match.
 class InGameUiManager : public platform::Behaviour {
-public:
+  public:
     static InGameUiManager* instance;
     static constexpr double kNextScreenDelay = 0.2;
     static constexpr int kChatCooldownSeconds = 30;
@@ -47,10 +47,12 @@ public:
     app::InGameScreens GetDestroyableScreen() const;
     static app::ScreenLayers GetScreenLayer(app::InGameScreens screenName);
     void ShowMessage(std::string text, app::ScreenAction action, std::string okButtonText);
-    void ShowMessage(std::string text, app::ScreenAction onClickOnYes, app::ScreenAction onClickOnNo,
-                     std::string yesButtonText, std::string noButtontext);
-    void Show_JoinRequest_Message(std::string text, app::ScreenAction onClickOnYes, app::ScreenAction onClickOnNo,
-                                  std::string yesButtonText, std::string noButtontext);
+    void ShowMessage(std::string text, app::ScreenAction onClickOnYes,
+                     app::ScreenAction onClickOnNo, std::string yesButtonText,
+                     std::string noButtontext);
+    void Show_JoinRequest_Message(std::string text, app::ScreenAction onClickOnYes,
+                                  app::ScreenAction onClickOnNo, std::string yesButtonText,
+                                  std::string noButtontext);
 
     void ToggleButtonLock(bool isLock) { lock_.Toggle(isLock); }
     void UnlockButtonEvents() { lock_.Unlock(); }
@@ -89,7 +91,7 @@ public:
     bool cansendemoji = true;
     int time_emoji = 0;
 
-private:
+  private:
     void buildTopBar();
     platform::SceneObject& buildSmallPopUp(std::string name);
     void ShowPopUp(platform::SceneObject& popUp, std::string text);

@@ -13,7 +13,7 @@ namespace ludo::match_ui {
 // result screen, stop the match and look up a player's seat. The match controller's
 // side installs an implementation for as long as the match scene lives.
 class MatchControl {
-public:
+  public:
     // The parts of a seat the result screens show.
     struct Seat {
         std::string userName;
@@ -33,7 +33,7 @@ public:
     static MatchControl* current() { return current_; }
     static void Install(MatchControl* control) { current_ = control; }
 
-private:
+  private:
     static inline MatchControl* current_ = nullptr;
 };
 

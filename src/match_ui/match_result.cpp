@@ -17,9 +17,11 @@ bool MatchResult::IsWinner(const app::MatchDetails& match, std::string_view user
     return !match.winnersList.empty() && match.winnersList.front() == userId;
 }
 
-void MatchResult::AddToCounters(app::PlayerProgressData& progress, GameMode mode, bool isQuickMode, bool won) {
-    const MatchCounters column = won ? (isQuickMode ? MatchCounters::QuickWin : MatchCounters::ClassicWin)
-                                     : (isQuickMode ? MatchCounters::QuickLose : MatchCounters::ClassicLose);
+void MatchResult::AddToCounters(app::PlayerProgressData& progress, GameMode mode, bool isQuickMode,
+                                bool won) {
+    const MatchCounters column =
+        won ? (isQuickMode ? MatchCounters::QuickWin : MatchCounters::ClassicWin)
+            : (isQuickMode ? MatchCounters::QuickLose : MatchCounters::ClassicLose);
     ++progress.count(mode, column);
 }
 
@@ -28,7 +30,8 @@ int MatchResult::Wins(const app::PlayerProgressData& progress, GameMode mode, bo
 }
 
 int MatchResult::Losses(const app::PlayerProgressData& progress, GameMode mode, bool isQuickMode) {
-    return progress.count(mode, isQuickMode ? MatchCounters::QuickLose : MatchCounters::ClassicLose);
+    return progress.count(mode,
+                          isQuickMode ? MatchCounters::QuickLose : MatchCounters::ClassicLose);
 }
 
 void MatchResult::Upload(app::GlobalGameManager& controller) {
@@ -39,23 +42,31 @@ void MatchResult::LogAnalytics(GameMode mode, bool won) {
     const std::string result = won ? "win" : "lose";
     switch (mode) {
         case GameMode::OFFLINE:
-        case GameMode::LOCAL_PLAYER: app::AnalyticsHook::Log("PracticeMode", "PracticeModeEnd", {result}); break;
+        case GameMode::LOCAL_PLAYER:
+            app::AnalyticsHook::Log("PracticeMode", "PracticeModeEnd", {result});
+            break;
         case GameMode::ONLINE:
-            app::AnalyticsHook::Log("Online_Multiplayer", "OnlineMultiplayer_End", {result, "source"});
+            app::AnalyticsHook::Log("Online_Multiplayer", "OnlineMultiplayer_End",
+                                    {result, "source"});
             break;
         case GameMode::PlAY_WITH_FRIENDS:
             app::AnalyticsHook::Log("Play_With_Friends", "PlayWithFriends_End", {result});
             break;
-        case GameMode::TOURNAMENT: break;
+        case GameMode::TOURNAMENT:
+            break;
     }
 }
 
 std::string MatchResult::RankText(int place) {
     switch (place) {
-        case 0: return "1st";
-        case 1: return "2nd";
-        case 2: return "3rd";
-        default: return "4th";
+        case 0:
+            return "1st";
+        case 1:
+            return "2nd";
+        case 2:
+            return "3rd";
+        default:
+            return "4th";
     }
 }
 
@@ -73,7 +84,8 @@ void MatchResult::OnClickOnButton(const std::string& eventName) {
     if (!screens || screens->ISButtonLock()) return;
     screens->ToggleButtonLock(true);
     if (eventName == "back" || eventName == "home") {
-        if (MatchControl* match = MatchControl::current()) match->LoadMainMenu(app::MainMenuScreens::LudoMenu);
+        if (MatchControl* match = MatchControl::current())
+            match->LoadMainMenu(app::MainMenuScreens::LudoMenu);
     } else {
         log::info("UnHandlled Event found in WinnerScreen = " + eventName);
     }

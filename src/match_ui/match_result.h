@@ -17,15 +17,17 @@ namespace ludo::match_ui {
 // The rules both forms of the result screen share: who won, the win and loss counters,
 // the upload of the counters, the analytics event and the start of the screen.
 class MatchResult {
-public:
+  public:
     MatchResult() = delete;
 
     // The user won when the finishing order is not empty and starts with the user's id.
     static bool IsWinner(const app::MatchDetails& match, std::string_view userId);
     // Adds one win or one loss to the counters of the match's mode, quick or not.
-    static void AddToCounters(app::PlayerProgressData& progress, app::GameMode mode, bool isQuickMode, bool won);
+    static void AddToCounters(app::PlayerProgressData& progress, app::GameMode mode,
+                              bool isQuickMode, bool won);
     static int Wins(const app::PlayerProgressData& progress, app::GameMode mode, bool isQuickMode);
-    static int Losses(const app::PlayerProgressData& progress, app::GameMode mode, bool isQuickMode);
+    static int Losses(const app::PlayerProgressData& progress, app::GameMode mode,
+                      bool isQuickMode);
     // Stores the progress record and sends it to the account API.
     static void Upload(app::GlobalGameManager& controller);
     // The end-of-match event of the mode with "win" or "lose"; nothing for tournaments.

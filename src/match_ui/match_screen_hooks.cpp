@@ -8,7 +8,8 @@ using app::InGameScreens;
 
 void MatchScreenHooks::Fill(core::MatchHooks& hooks) {
     hooks.destroyGameHidePanelAfter = [](double seconds) {
-        if (InGameUiManager::instance) InGameUiManager::instance->WaitAndDestroyGameHidePanel(static_cast<float>(seconds));
+        if (InGameUiManager::instance)
+            InGameUiManager::instance->WaitAndDestroyGameHidePanel(static_cast<float>(seconds));
     };
     hooks.toggleLeaveRoomButton = [](bool isShow) {
         if (InGameUiManager::instance) InGameUiManager::instance->ToggleLeaveRoomButton(isShow);
@@ -20,9 +21,12 @@ void MatchScreenHooks::Fill(core::MatchHooks& hooks) {
         }
     };
     hooks.isWinnerScreenOpen = [] {
-        return InGameUiManager::instance && InGameUiManager::instance->IsScreenActive(InGameScreens::WinnerScreen);
+        return InGameUiManager::instance &&
+               InGameUiManager::instance->IsScreenActive(InGameScreens::WinnerScreen);
     };
-    hooks.canClickOnToken = [] { return !InGameUiManager::instance || InGameUiManager::instance->CanClickOnToken(); };
+    hooks.canClickOnToken = [] {
+        return !InGameUiManager::instance || InGameUiManager::instance->CanClickOnToken();
+    };
     hooks.showBoardDiceGlow = [](bool isShow) {
         if (InGameUiManager::instance) InGameUiManager::instance->ShowBoardDiceGlow(isShow);
     };

@@ -8,7 +8,7 @@ namespace ludo::match_ui {
 // cover, the leave-room button, the result screen, token taps, the dice glow, chat and
 // gifts. Each hook reaches the screen controller that lives when it is called.
 class MatchScreenHooks {
-public:
+  public:
     MatchScreenHooks() = delete;
     static void Fill(core::MatchHooks& hooks);
 };

@@ -17,17 +17,19 @@ platform::SceneObject& ResultScreenLayout::Frame(platform::SceneObject& screen) 
     const float width = (UiStyle::cardWidth - 2 * UiStyle::margin - UiStyle::gap) / 2;
     const float x = (width + UiStyle::gap) / 2;
     ScreenLayout::Button(card, "BackButton", "Back", {-x, y}, {width, UiStyle::tapHeight},
-                         ScreenLayout::ButtonKind::Secondary, [] { MatchResult::OnClickOnButton("back"); });
+                         ScreenLayout::ButtonKind::Secondary,
+                         [] { MatchResult::OnClickOnButton("back"); });
     ScreenLayout::Button(card, "HomeButton", "Home", {x, y}, {width, UiStyle::tapHeight},
-                         ScreenLayout::ButtonKind::Primary, [] { MatchResult::OnClickOnButton("home"); });
+                         ScreenLayout::ButtonKind::Primary,
+                         [] { MatchResult::OnClickOnButton("home"); });
     return card;
 }
 
 platform::SceneObject& ResultScreenLayout::Counter(platform::SceneObject& parent, std::string name,
                                                    std::string caption, platform::Vec2 at) {
     platform::SceneObject& box = ScreenLayout::Panel(parent, std::move(name), at, {320, 200});
-    ScreenLayout::Label(box, "Caption", std::move(caption), {0, 50}, {300, 60}, UiStyle::small).text->color =
-        UiStyle::secondaryText;
+    ScreenLayout::Label(box, "Caption", std::move(caption), {0, 50}, {300, 60}, UiStyle::small)
+        .text->color = UiStyle::secondaryText;
     ScreenLayout::Label(box, "Text", "0", {0, -30}, {300, 90}, UiStyle::heading);
     return box;
 }

@@ -9,7 +9,7 @@ namespace ludo::match_ui {
 // The frame both forms of the result screen share: the veil, the card and the "back"
 // and "home" buttons along its bottom, plus the win and loss counter boxes.
 class ResultScreenLayout {
-public:
+  public:
     static constexpr float kCardHeight = 1500;
 
     ResultScreenLayout() = delete;
@@ -17,8 +17,8 @@ public:
     // The card "Card" over a veil, with "BackButton" and "HomeButton".
     static platform::SceneObject& Frame(platform::SceneObject& screen);
     // A box `name` with a "Caption" and the number in "Text".
-    static platform::SceneObject& Counter(platform::SceneObject& parent, std::string name, std::string caption,
-                                          platform::Vec2 at);
+    static platform::SceneObject& Counter(platform::SceneObject& parent, std::string name,
+                                          std::string caption, platform::Vec2 at);
 };
 
 }  // namespace ludo::match_ui

@@ -13,7 +13,8 @@ using app::ScreenLayout;
 using app::UiStyle;
 
 namespace {
-constexpr float kCardHeight = 5 * UiStyle::tapHeight + 7 * UiStyle::gap + UiStyle::tapHeight + 2 * UiStyle::margin;
+constexpr float kCardHeight =
+    5 * UiStyle::tapHeight + 7 * UiStyle::gap + UiStyle::tapHeight + 2 * UiStyle::margin;
 constexpr float kRowStep = UiStyle::tapHeight + UiStyle::gap;
 }  // namespace
 
@@ -22,7 +23,8 @@ SetingsInGame& SetingsInGame::Build(platform::SceneObject& screen) {
     platform::SceneObject& card = ScreenLayout::Card(screen, "Card", kCardHeight, 100);
     SetingsInGame& script = screen.addBehaviour<SetingsInGame>();
     float y = kCardHeight / 2 - UiStyle::margin - UiStyle::tapHeight / 2;
-    ScreenLayout::Label(card, "Title", "Settings", {0, y}, {UiStyle::cardWidth - 2 * UiStyle::margin, UiStyle::tapHeight},
+    ScreenLayout::Label(card, "Title", "Settings", {0, y},
+                        {UiStyle::cardWidth - 2 * UiStyle::margin, UiStyle::tapHeight},
                         UiStyle::title);
     auto row = [&](const char* name, const char* caption, const char* event) {
         y -= kRowStep;
@@ -35,7 +37,8 @@ SetingsInGame& SetingsInGame::Build(platform::SceneObject& screen) {
     script.musicSwitch = row("Music", "Background music", "music");
     script.vibrationSwitch = row("Vibration", "Vibration", "vibration");
     script.gameChatSwitch = row("GameChat", "Game chat", "gameChat");
-    ScreenLayout::Button(card, "BackButton", "Back", {0, -kCardHeight / 2 + UiStyle::margin + UiStyle::tapHeight / 2},
+    ScreenLayout::Button(card, "BackButton", "Back",
+                         {0, -kCardHeight / 2 + UiStyle::margin + UiStyle::tapHeight / 2},
                          {400, UiStyle::tapHeight}, ScreenLayout::ButtonKind::Primary,
                          [&script] { script.OnClickOnButton("back"); });
     script.UpdateData();

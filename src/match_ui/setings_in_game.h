@@ -10,7 +10,7 @@ namespace ludo::match_ui {
 // The small settings screen of the match: sound effects, background music, vibration
 // and game chat, each stored at once, and a back button.
 class SetingsInGame : public platform::Behaviour {
-public:
+  public:
     // Lays out the screen in `screen`, attaches its script and shows the current switches.
     static SetingsInGame& Build(platform::SceneObject& screen);
 

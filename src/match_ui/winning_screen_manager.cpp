@@ -44,22 +44,27 @@ void showCounters(platform::SceneObject& panel, int wins, int losses) {
 WinningScreenManager& WinningScreenManager::Build(platform::SceneObject& screen) {
     platform::SceneObject& card = ResultScreenLayout::Frame(screen);
     WinningScreenManager& script = screen.addBehaviour<WinningScreenManager>();
-    script.headingText = &ScreenLayout::Label(card, "HeadingText", "", {0, kHeadingY}, {800, 100}, UiStyle::heading);
-    script.messageText = &ScreenLayout::Label(card, "MessageText", "", {0, kHeadingY - 110}, {800, 80}, UiStyle::title);
+    script.headingText =
+        &ScreenLayout::Label(card, "HeadingText", "", {0, kHeadingY}, {800, 100}, UiStyle::heading);
+    script.messageText = &ScreenLayout::Label(card, "MessageText", "", {0, kHeadingY - 110},
+                                              {800, 80}, UiStyle::title);
 
     platform::SceneObject& offline = modePanel(card, "OfflineModeScreen");
     for (int i = 0; i < 4; ++i) {
         const float y = kPanelHeight / 2 - 100 - i * 170.0f;
-        platform::SceneObject& row = ScreenLayout::Panel(offline, "Row" + std::to_string(i), {0, y}, {kPanelWidth, 146});
-        ScreenLayout::Label(row, "Rank", MatchResult::RankText(i), {-kPanelWidth / 2 + 90, 0}, {140, 120}, UiStyle::title)
+        platform::SceneObject& row =
+            ScreenLayout::Panel(offline, "Row" + std::to_string(i), {0, y}, {kPanelWidth, 146});
+        ScreenLayout::Label(row, "Rank", MatchResult::RankText(i), {-kPanelWidth / 2 + 90, 0},
+                            {140, 120}, UiStyle::title)
             .text->color = UiStyle::primaryButton;
-        ScreenLayout::Label(row, "Name", "", {60, 0}, {kPanelWidth - 260, 120}, UiStyle::body).text->align =
-            platform::TextAlign::Left;
+        ScreenLayout::Label(row, "Name", "", {60, 0}, {kPanelWidth - 260, 120}, UiStyle::body)
+            .text->align = platform::TextAlign::Left;
         script.playersRecord[i] = &row;
     }
 
     platform::SceneObject& tournament = modePanel(card, "TournamentModeScreen");
-    ScreenLayout::Label(tournament, "Message", "", {0, kPanelHeight / 2 - 150}, {kPanelWidth, 240}, UiStyle::body);
+    ScreenLayout::Label(tournament, "Message", "", {0, kPanelHeight / 2 - 150}, {kPanelWidth, 240},
+                        UiStyle::body);
     addCounters(tournament, -40);
 
     platform::SceneObject& online = modePanel(card, "OnlineModeScreen");
@@ -67,11 +72,12 @@ WinningScreenManager& WinningScreenManager::Build(platform::SceneObject& screen)
     profile.position = {0, kPanelHeight / 2 - 260};
     profile.size = {kPanelWidth, 500};
     ScreenLayout::Image(profile, "Crwon", sprites::kIconPrize, {0, 200}, {120, 120});
-    platform::SceneObject& mask = ScreenLayout::Image(profile, "Mask", sprites::kPanel, {0, 40}, {220, 220});
+    platform::SceneObject& mask =
+        ScreenLayout::Image(profile, "Mask", sprites::kPanel, {0, 40}, {220, 220});
     ScreenLayout::Image(mask, "Photo", sprites::kDefaultAvatar, {0, 0}, {200, 200});
     ScreenLayout::Label(profile, "Name", "", {0, -120}, {kPanelWidth, 70}, UiStyle::title);
-    ScreenLayout::Label(profile, "Coins", "", {0, -200}, {kPanelWidth, 70}, UiStyle::title).text->color =
-        UiStyle::primaryButton;
+    ScreenLayout::Label(profile, "Coins", "", {0, -200}, {kPanelWidth, 70}, UiStyle::title)
+        .text->color = UiStyle::primaryButton;
     addCounters(online, -300);
 
     script.offlineModeScreen = &offline;
@@ -82,7 +88,8 @@ WinningScreenManager& WinningScreenManager::Build(platform::SceneObject& screen)
 }
 
 void WinningScreenManager::showOnly(platform::SceneObject* panel) {
-    for (platform::SceneObject* each : {onlineModeScreen, offlineModeScreen, tournamentModeScreen}) {
+    for (platform::SceneObject* each :
+         {onlineModeScreen, offlineModeScreen, tournamentModeScreen}) {
         each->setActive(each == panel);
     }
 }
@@ -98,10 +105,16 @@ void WinningScreenManager::ShowPlayersDetails() {
     const int losses = MatchResult::Losses(progress, match.gameMode, match.isQuickMode);
     switch (match.gameMode) {
         case GameMode::OFFLINE:
-        case GameMode::LOCAL_PLAYER: showOffline(won); break;
-        case GameMode::TOURNAMENT: showTournament(won, wins, losses); break;
+        case GameMode::LOCAL_PLAYER:
+            showOffline(won);
+            break;
+        case GameMode::TOURNAMENT:
+            showTournament(won, wins, losses);
+            break;
         case GameMode::ONLINE:
-        case GameMode::PlAY_WITH_FRIENDS: showOnline(won, wins, losses); break;
+        case GameMode::PlAY_WITH_FRIENDS:
+            showOnline(won, wins, losses);
+            break;
     }
     MatchResult::LogAnalytics(match.gameMode, won);
     MatchResult::Upload(*controller);
@@ -114,7 +127,8 @@ void WinningScreenManager::showOffline(bool won) {
     const auto& winners = app::GlobalGameManager::instance->GetMatchDetails().winnersList;
     const MatchControl* match = MatchControl::current();
     for (std::size_t i = 0; i < playersRecord.size(); ++i) {
-        const auto seat = match && i < winners.size() ? match->GetPlayerObject(winners[i]) : std::nullopt;
+        const auto seat =
+            match && i < winners.size() ? match->GetPlayerObject(winners[i]) : std::nullopt;
         playersRecord[i]->setActive(seat.has_value());
         if (seat) playersRecord[i]->find("Name")->setLabel(seat->userName);
     }
@@ -124,8 +138,9 @@ void WinningScreenManager::showTournament(bool won, int wins, int losses) {
     showOnly(tournamentModeScreen);
     headingText->setLabel(won ? "Congratulations!" : "Better Luck!");
     messageText->setLabel(won ? "You win" : "You Lose");
-    tournamentModeScreen->find("Message")->setLabel(won ? "You won this round. Go ahed in same contest and check status."
-                                                        : "You lost this round. Better luck in next tournament.");
+    tournamentModeScreen->find("Message")->setLabel(
+        won ? "You won this round. Go ahed in same contest and check status."
+            : "You lost this round. Better luck in next tournament.");
     showCounters(*tournamentModeScreen, wins, losses);
 }
 

@@ -11,7 +11,7 @@ namespace ludo::match_ui {
 // matches list the finishing order; online matches show the money won or lost; both
 // online and tournament matches show the win and loss counters of the mode.
 class WinningScreenManager : public platform::Behaviour {
-public:
+  public:
     // Lays out the screen in `screen`, attaches its script and starts it.
     static WinningScreenManager& Build(platform::SceneObject& screen);
 
@@ -24,7 +24,7 @@ public:
 
     void ShowPlayersDetails();
 
-private:
+  private:
     void showOffline(bool won);
     void showTournament(bool won, int wins, int losses);
     void showOnline(bool won, int wins, int losses);

@@ -23,21 +23,23 @@ using app::MainMenuScreens;
 namespace sprites = platform::media::sprites;
 
 struct RecordingAnalytics : app::AnalyticsHook {
-    void LogEvent(const std::string& event, const std::string& parameter, const std::vector<std::string>&) override {
+    void LogEvent(const std::string& event, const std::string& parameter,
+                  const std::vector<std::string>&) override {
         events.push_back(event + "/" + parameter);
     }
     std::vector<std::string> events;
 };
 
 class SettingsScreens : public app::testing::MenuSceneFixture {
-protected:
+  protected:
     void SetUp() override {
         MenuSceneFixture::SetUp();
         SettingsScreenTemplates::Register(version);
         app::AnalyticsHook::Install(&analytics);
         sounds = std::make_unique<app::testing::RecordingSoundService>(loop, [this] {
             const app::SettingsData& settings = controller->settingsData;
-            return platform::media::SoundSwitches{settings.isMusicOn, settings.isSfxOn, settings.vibration};
+            return platform::media::SoundSwitches{settings.isMusicOn, settings.isSfxOn,
+                                                  settings.vibration};
         });
     }
     void TearDown() override {
@@ -51,15 +53,22 @@ protected:
         menu().ShowScreen(screen);
         loop.runFor(1.0);
     }
-    platform::SceneObject* settings(const std::string& path) { return screenAt(1, "Settings/" + path); }
-    platform::SceneObject* support(const std::string& path) { return screenAt(1, "Support/" + path); }
-    platform::SceneObject* account(const std::string& path) { return settings("AccountSettings/" + path); }
+    platform::SceneObject* settings(const std::string& path) {
+        return screenAt(1, "Settings/" + path);
+    }
+    platform::SceneObject* support(const std::string& path) {
+        return screenAt(1, "Support/" + path);
+    }
+    platform::SceneObject* account(const std::string& path) {
+        return settings("AccountSettings/" + path);
+    }
     void tap(platform::SceneObject* object) {
         press(object);
         loop.runFor(0.5);
     }
     void startServerClient() {
-        web = std::make_unique<api::WebServices>(app::DeploymentSettings{}, transport, reachability, loop);
+        web = std::make_unique<api::WebServices>(app::DeploymentSettings{}, transport, reachability,
+                                                 loop);
     }
     std::string popUpText() {
         platform::SceneObject* text = screenAt(3, "Message/Card/DescText");
@@ -161,7 +170,8 @@ TEST_F(SettingsScreens, LinksOpenTheirScreensAndCallTheAnalyticsHook) {
     tap(settings("SettingScreen/LeaderboardButton"));
     EXPECT_TRUE(menu().IsScreenActive(MainMenuScreens::LeaderBoard));
     EXPECT_EQ(analytics.events,
-              (std::vector<std::string>{"Settings/Terms&Conditions", "Settings/Privacy_Policy", "Leaderboard/Leaderboard"}));
+              (std::vector<std::string>{"Settings/Terms&Conditions", "Settings/Privacy_Policy",
+                                        "Leaderboard/Leaderboard"}));
 }
 
 TEST_F(SettingsScreens, TheMusicSlotOfTheAccountPanelSwitchesTheSoundEffects) {
@@ -194,7 +204,8 @@ TEST_F(SettingsScreens, TheAccountPanelSlidesInAndItsTicksFollowTheirFlags) {
     EXPECT_TRUE(sounds->sound.isVibrate);
     EXPECT_TRUE(account("OnlineStatus/Tick")->active());
     EXPECT_FALSE(account("BuddyRequest/Tick")->active());
-    EXPECT_TRUE(store.getString("SettingsData").value_or("").find("\"OnlineStatus\":true") != std::string::npos);
+    EXPECT_TRUE(store.getString("SettingsData").value_or("").find("\"OnlineStatus\":true") !=
+                std::string::npos);
 }
 
 TEST_F(SettingsScreens, SigningOutKeepsOrErasesTheStore) {
@@ -247,7 +258,9 @@ TEST_F(SettingsScreens, ASupportMessageIsSentAsAReportAndItsAnswerShown) {
         ASSERT_EQ(transport.sent().size(), i + 1);
         EXPECT_TRUE(menu().IsScreenActive(MainMenuScreens::LoadingScreen));
         const auto body = nlohmann::json::parse(transport.sent()[i].request.body);
-        EXPECT_EQ(body, nlohmann::json({{"userId", "u5"}, {"title", " "}, {"message", "The dice froze twice"}}));
+        EXPECT_EQ(body,
+                  nlohmann::json(
+                      {{"userId", "u5"}, {"title", " "}, {"message", "The dice froze twice"}}));
         platform::HttpResponse response;
         response.status = 200;
         response.body = cases[i].answer;

@@ -15,23 +15,25 @@ using app::MatchCounters;
 // The match scene as the application builds it: the screens, the board and the
 // result screens' view of the match controller.
 class BoardWithScreens : public testing::MatchSceneFixture {
-protected:
+  protected:
     void SetUp() override {
         MatchSceneFixture::SetUp();
-        platform::TemplateRegistry::instance().add("InGameScene", [](platform::SceneObject& matchScene) {
-            matchScene.addBehaviour<InGameUiManager>(matchScene);
-            core::MatchServices services;
-            MatchScreenHooks::Fill(services.hooks);
-            app::GlobalGameManager& controller = *app::GlobalGameManager::instance;
-            core::BuildMatchBoard(matchScene, controller.scene(), controller, services);
-        });
+        platform::TemplateRegistry::instance().add(
+            "InGameScene", [](platform::SceneObject& matchScene) {
+                matchScene.addBehaviour<InGameUiManager>(matchScene);
+                core::MatchServices services;
+                MatchScreenHooks::Fill(services.hooks);
+                app::GlobalGameManager& controller = *app::GlobalGameManager::instance;
+                core::BuildMatchBoard(matchScene, controller.scene(), controller, services);
+            });
         MatchControl::Install(&control);
         controller->SetUserId("u1");
         controller->GetMatchDetails().gameMode = GameMode::OFFLINE;
         controller->GetMatchDetails().numberOfPlayers = 2;
     }
 
-    InGameManagerControl control{[this](app::MainMenuScreens screen) { leftFor.push_back(screen); }};
+    InGameManagerControl control{
+        [this](app::MainMenuScreens screen) { leftFor.push_back(screen); }};
     std::vector<app::MainMenuScreens> leftFor;
 };
 
@@ -63,7 +65,8 @@ TEST_F(BoardWithScreens, AnOfflineMatchWonByTheComputerEndsOnTheResultScreenAsAL
     EXPECT_EQ(screenAt(1, "WinnerScreen/Card/List/Row0/TxtName")->label(), "CPU_1");
     EXPECT_EQ(screenAt(1, "WinnerScreen/Card/List/Row1/TxtName")->label(), "You");
     EXPECT_TRUE(screenAt(1, "WinnerScreen/Card/loss_image")->active());
-    EXPECT_EQ(controller->playerProgressData.count(GameMode::OFFLINE, MatchCounters::ClassicLose), 1);
+    EXPECT_EQ(controller->playerProgressData.count(GameMode::OFFLINE, MatchCounters::ClassicLose),
+              1);
     EXPECT_EQ(uploads.size(), 1u);
 }
 
@@ -78,7 +81,8 @@ TEST_F(BoardWithScreens, FinishingFirstOfflineShowsTheLeaveRoomButtonWhichOpensT
     loop.runFor(2.0);
     ASSERT_TRUE(ui().IsScreenActive(InGameScreens::WinnerScreen));
     EXPECT_TRUE(screenAt(1, "WinnerScreen/Card/win_image")->active());
-    EXPECT_EQ(controller->playerProgressData.count(GameMode::OFFLINE, MatchCounters::ClassicWin), 1);
+    EXPECT_EQ(controller->playerProgressData.count(GameMode::OFFLINE, MatchCounters::ClassicWin),
+              1);
     loop.runFor(0.5);
     press(screenAt(1, "WinnerScreen/Card/HomeButton"));
     EXPECT_EQ(leftFor, std::vector{app::MainMenuScreens::LudoMenu});

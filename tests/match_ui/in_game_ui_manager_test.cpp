@@ -14,11 +14,16 @@ using MatchScreens = testing::MatchSceneFixture;
 
 TEST_F(MatchScreens, LayersFollowTheScreenTable) {
     const std::pair<InGameScreens, app::ScreenLayers> cases[] = {
-        {InGameScreens::SocketMessage, app::ScreenLayers::Layer1}, {InGameScreens::SearchingScreen, app::ScreenLayers::Layer1},
-        {InGameScreens::LoadingScreen, app::ScreenLayers::Layer4}, {InGameScreens::WinnerScreen, app::ScreenLayers::Layer1},
-        {InGameScreens::JoinRequest_msg, app::ScreenLayers::Layer3}, {InGameScreens::Message, app::ScreenLayers::Layer3},
-        {InGameScreens::Gift, app::ScreenLayers::Layer1},         {InGameScreens::Chat, app::ScreenLayers::Layer1},
-        {InGameScreens::pending, app::ScreenLayers::Layer3},      {InGameScreens::PlayWithFriends, app::ScreenLayers::Layer1},
+        {InGameScreens::SocketMessage, app::ScreenLayers::Layer1},
+        {InGameScreens::SearchingScreen, app::ScreenLayers::Layer1},
+        {InGameScreens::LoadingScreen, app::ScreenLayers::Layer4},
+        {InGameScreens::WinnerScreen, app::ScreenLayers::Layer1},
+        {InGameScreens::JoinRequest_msg, app::ScreenLayers::Layer3},
+        {InGameScreens::Message, app::ScreenLayers::Layer3},
+        {InGameScreens::Gift, app::ScreenLayers::Layer1},
+        {InGameScreens::Chat, app::ScreenLayers::Layer1},
+        {InGameScreens::pending, app::ScreenLayers::Layer3},
+        {InGameScreens::PlayWithFriends, app::ScreenLayers::Layer1},
         {InGameScreens::Settings, app::ScreenLayers::Layer1},
     };
     for (const auto& [screen, layer] : cases) {
@@ -84,7 +89,11 @@ TEST_F(MatchScreens, TheStartFillsTheTextsAndOpensTheScreenOfTheMode) {
         {GameMode::OFFLINE, false, false, {}, true},
         {GameMode::ONLINE, false, false, {InGameScreens::SearchingScreen}, true},
         {GameMode::TOURNAMENT, false, false, {InGameScreens::SearchingScreen}, true},
-        {GameMode::PlAY_WITH_FRIENDS, false, false, {InGameScreens::LoadingScreen, InGameScreens::PlayWithFriends}, false},
+        {GameMode::PlAY_WITH_FRIENDS,
+         false,
+         false,
+         {InGameScreens::LoadingScreen, InGameScreens::PlayWithFriends},
+         false},
         {GameMode::PlAY_WITH_FRIENDS, true, false, {InGameScreens::LoadingScreen}, false},
         {GameMode::ONLINE, false, true, {}, true},
     };
@@ -104,7 +113,8 @@ TEST_F(MatchScreens, TheStartFillsTheTextsAndOpensTheScreenOfTheMode) {
         for (int value = 0; value < app::inGameScreensCount; ++value) {
             const auto screen = static_cast<InGameScreens>(value);
             const bool expected = std::find(c.open.begin(), c.open.end(), screen) != c.open.end();
-            EXPECT_EQ(ui().IsScreenActive(screen), expected) << label << " " << app::InGameScreensName(screen);
+            EXPECT_EQ(ui().IsScreenActive(screen), expected)
+                << label << " " << app::InGameScreensName(screen);
         }
         controller->LoadScene(app::GameScenes::MainMenu);
         loop.runFor(0.02);
@@ -250,7 +260,8 @@ TEST_F(MatchScreens, TheTopBarQuestionsLeadWhereTheirYesSays) {
         ui().OnClickOnButton(c.event);
         press(screenAt(3, "Message/Card/DualButtonPopUp/YesButton"));
     }
-    EXPECT_EQ(match.leftFor, (std::vector{app::MainMenuScreens::LudoMenu, app::MainMenuScreens::PayoutManagement}));
+    EXPECT_EQ(match.leftFor, (std::vector{app::MainMenuScreens::LudoMenu,
+                                          app::MainMenuScreens::PayoutManagement}));
     EXPECT_EQ(match.winnerScreenRequests, 1);
 }
 
@@ -311,7 +322,8 @@ TEST_F(MatchScreens, TheBackKeyFollowsTheMatchTable) {
 TEST_F(MatchScreens, TheBackKeyPressesThePopUpsDefaultButtonUnderTheLock) {
     enterMatch();
     std::string ran;
-    ui().ShowMessage("Retry?", [&] { ran += "yes"; }, [&] { ran += "no"; }, "Retry", "Cancel");
+    ui().ShowMessage(
+        "Retry?", [&] { ran += "yes"; }, [&] { ran += "no"; }, "Retry", "Cancel");
     scene.pressBack();  // within the lock of the opening
     EXPECT_TRUE(ui().IsScreenActive(InGameScreens::Message));
     loop.runFor(0.5);

@@ -25,7 +25,7 @@ namespace ludo::match_ui::testing {
 
 // The match as the screens see it: seats by user id, and what was asked of it.
 class FakeMatch : public MatchControl {
-public:
+  public:
     void LoadMainMenu(app::MainMenuScreens screen) override { leftFor.push_back(screen); }
     void ShowWinnerScreen() override { ++winnerScreenRequests; }
     void StopGame() override { ++stops; }
@@ -48,7 +48,7 @@ struct RecordedEvent {
 };
 
 class RecordingAnalytics : public app::AnalyticsHook {
-public:
+  public:
     void LogEvent(const std::string& event, const std::string& parameter,
                   const std::vector<std::string>& params) override {
         events.push_back({event, parameter, params});
@@ -60,7 +60,7 @@ public:
 // controller with every in-game template, a fake match and the sound service over a
 // recorder.
 class MatchSceneFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         log::setLevel(log::Level::Off);
         auto& registry = platform::TemplateRegistry::instance();
@@ -79,7 +79,8 @@ protected:
         controller->Start();
         sounds = std::make_unique<app::testing::RecordingSoundService>(loop, [this] {
             const app::SettingsData& settings = controller->settingsData;
-            return platform::media::SoundSwitches{settings.isMusicOn, settings.isSfxOn, settings.vibration};
+            return platform::media::SoundSwitches{settings.isMusicOn, settings.isSfxOn,
+                                                  settings.vibration};
         });
         back = std::make_unique<app::BackButtonHandller>(scene);
     }
@@ -104,7 +105,9 @@ protected:
     }
     InGameUiManager& ui() { return *InGameUiManager::instance; }
     platform::SceneObject* canvas() { return scene.root().find("InGameScene/InGameCanvas"); }
-    platform::SceneObject* at(const std::string& path) { return canvas() ? canvas()->find(path) : nullptr; }
+    platform::SceneObject* at(const std::string& path) {
+        return canvas() ? canvas()->find(path) : nullptr;
+    }
     platform::SceneObject* screenAt(int layerNumber, const std::string& path) {
         return at("Layer" + std::to_string(layerNumber) + "/" + path);
     }

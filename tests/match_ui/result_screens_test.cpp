@@ -16,7 +16,7 @@ using app::MatchCounters;
 // Sets up a finished match of `mode` whose seats are `players` (user id, name) and whose
 // finishing order is `winners`; the signed-in user is "u1".
 class ResultScreenFixture : public testing::MatchSceneFixture {
-protected:
+  protected:
     void finishMatch(GameMode mode, const std::vector<std::pair<std::string, std::string>>& players,
                      std::vector<std::string> winners, bool quick = false) {
         controller->SetUserId("u1");
@@ -37,18 +37,21 @@ protected:
         enterMatch();
         ui().ShowScreen(InGameScreens::WinnerScreen);
     }
-    platform::SceneObject* result(const std::string& path) { return screenAt(1, "WinnerScreen/Card/" + path); }
+    platform::SceneObject* result(const std::string& path) {
+        return screenAt(1, "WinnerScreen/Card/" + path);
+    }
     int counter(GameMode mode, MatchCounters column) const {
         return controller->playerProgressData.count(mode, column);
     }
     app::PlayerProgressData uploadedProgress() const {
         const auto body = nlohmann::json::parse(uploads.back());
-        return app::readPlayerProgressData(body["playerProgress"].get<std::string>()).record.value();
+        return app::readPlayerProgressData(body["playerProgress"].get<std::string>())
+            .record.value();
     }
 };
 
 class SummaryResult : public ResultScreenFixture {
-protected:
+  protected:
     WinnerScreenForm winnerScreenForm() const override { return WinnerScreenForm::Summary; }
 };
 
@@ -101,7 +104,8 @@ TEST_F(SummaryResult, AnOfflineMatchWonByTheComputerIsALoss) {
 }
 
 TEST_F(SummaryResult, AnOfflineMatchWonByTheUserIsAWin) {
-    finishMatch(GameMode::OFFLINE, {{"u1", "You"}, {"-99", "CPU_1"}, {"-98", "CPU_2"}}, {"u1", "-98"});
+    finishMatch(GameMode::OFFLINE, {{"u1", "You"}, {"-99", "CPU_1"}, {"-98", "CPU_2"}},
+                {"u1", "-98"});
     EXPECT_EQ(result("MessageText")->label(), "You win");
     EXPECT_EQ(result("HeadingText")->label(), "Congratulations");
     EXPECT_EQ(result("OfflineModeScreen/Row0/Name")->label(), "You");
@@ -164,7 +168,8 @@ TEST_F(SummaryResult, BackAndHomeLeaveForTheLudoMenuOnce) {
 
 TEST_F(RankedResult, FinishersComeFirstInOrderThenTheOthersInSeatOrder) {
     controller->GetMatchDetails().winnigAmount = "72";
-    finishMatch(GameMode::ONLINE, {{"u1", "Asha"}, {"b2", "Ravi"}, {"b3", "Meena"}, {"b4", "Kiran"}}, {"b3", "u1"});
+    finishMatch(GameMode::ONLINE,
+                {{"u1", "Asha"}, {"b2", "Ravi"}, {"b3", "Meena"}, {"b4", "Kiran"}}, {"b3", "u1"});
     struct Row {
         const char* rank;
         const char* name;
@@ -180,7 +185,9 @@ TEST_F(RankedResult, FinishersComeFirstInOrderThenTheOthersInSeatOrder) {
         EXPECT_EQ(result(row + "TxtRank")->label(), expected[i].rank) << i;
         EXPECT_EQ(result(row + "TxtName")->label(), expected[i].name) << i;
         EXPECT_EQ(result(row + "TxtWinAmount")->label(), expected[i].amount) << i;
-        EXPECT_EQ(result("List/Row" + std::to_string(i))->picture.has_value(), expected[i].background) << i;
+        EXPECT_EQ(result("List/Row" + std::to_string(i))->picture.has_value(),
+                  expected[i].background)
+            << i;
     }
     EXPECT_EQ(result("List/Row4"), nullptr);
     EXPECT_EQ(result("List/Row0/ProfilePanel/ImgProfilePic")->picture->sprite, "seat/b3");
@@ -233,8 +240,12 @@ TEST_F(RankedResult, TheEndOfEveryModeGoesToTheAnalyticsHook) {
     const Case cases[] = {
         {GameMode::OFFLINE, true, {"PracticeMode", "PracticeModeEnd", {"win"}}},
         {GameMode::LOCAL_PLAYER, false, {"PracticeMode", "PracticeModeEnd", {"lose"}}},
-        {GameMode::ONLINE, true, {"Online_Multiplayer", "OnlineMultiplayer_End", {"win", "source"}}},
-        {GameMode::PlAY_WITH_FRIENDS, false, {"Play_With_Friends", "PlayWithFriends_End", {"lose"}}},
+        {GameMode::ONLINE,
+         true,
+         {"Online_Multiplayer", "OnlineMultiplayer_End", {"win", "source"}}},
+        {GameMode::PlAY_WITH_FRIENDS,
+         false,
+         {"Play_With_Friends", "PlayWithFriends_End", {"lose"}}},
     };
     for (const Case& c : cases) {
         analytics.events.clear();

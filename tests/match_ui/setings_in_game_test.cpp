@@ -1,7 +1,7 @@
 #include "match_ui/setings_in_game.h"
 
-#include "app/records/settings_data.h"
 #include "app/records/player_prefs_data.h"
+#include "app/records/settings_data.h"
 #include "match_ui/match_scene_fixture.h"
 #include "platform/media/ui_sprites.h"
 
@@ -12,14 +12,16 @@ using app::InGameScreens;
 namespace sprites = platform::media::sprites;
 
 class InMatchSettings : public testing::MatchSceneFixture {
-protected:
+  protected:
     void openSettings() {
         enterMatch();
         loop.runFor(0.5);
         press("TopBar/settings");
         loop.runFor(0.5);
     }
-    platform::SceneObject* row(const std::string& name) { return screenAt(1, "Settings/Card/" + name); }
+    platform::SceneObject* row(const std::string& name) {
+        return screenAt(1, "Settings/Card/" + name);
+    }
     std::string storedSettings() const { return store.getString("SettingsData").value_or(""); }
 };
 
@@ -53,7 +55,8 @@ TEST_F(InMatchSettings, EachSwitchFlipsItsSettingStoresItAndStopsTheMusic) {
         press(row(c.row));
         EXPECT_EQ(controller->GetSettingsData().*c.flag, !before) << c.row;
         EXPECT_NE(storedSettings(), storedBefore) << c.row;
-        EXPECT_EQ(row(std::string(c.row) + "/Switch")->picture->sprite, before ? sprites::kToggleOff : sprites::kToggleOn)
+        EXPECT_EQ(row(std::string(c.row) + "/Switch")->picture->sprite,
+                  before ? sprites::kToggleOff : sprites::kToggleOn)
             << c.row;
         EXPECT_FALSE(sounds->audio.playing) << c.row;
         loop.runFor(0.5);
@@ -64,7 +67,8 @@ TEST_F(InMatchSettings, EachSwitchFlipsItsSettingStoresItAndStopsTheMusic) {
 TEST_F(InMatchSettings, TheGameChatSwitchAnnouncesItsNewValue) {
     openSettings();
     std::vector<bool> announced;
-    const auto id = app::SettingsData::OnChatOnEvent.subscribe([&](bool on) { announced.push_back(on); });
+    const auto id =
+        app::SettingsData::OnChatOnEvent.subscribe([&](bool on) { announced.push_back(on); });
     press(row("GameChat"));
     app::SettingsData::OnChatOnEvent.unsubscribe(id);
     EXPECT_EQ(announced, std::vector<bool>{false});

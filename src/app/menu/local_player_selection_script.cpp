@@ -21,13 +21,18 @@ constexpr float kInputWidth = 640;
 constexpr int kNameLimit = 16;
 constexpr platform::Color kUnselectedTick = platform::Color{255, 255, 255, 60};
 
-int wrapColor(int color) { return ((color % boardColorsCount) + boardColorsCount) % boardColorsCount; }
+int wrapColor(int color) {
+    return ((color % boardColorsCount) + boardColorsCount) % boardColorsCount;
+}
 
-std::string defaultName(std::size_t player) { return "Player " + std::to_string(player + 1); }
+std::string defaultName(std::size_t player) {
+    return "Player " + std::to_string(player + 1);
+}
 
-platform::SceneObject& nameInput(platform::SceneObject& parent, std::string name, platform::Vec2 at) {
-    platform::SceneObject& input = ScreenLayout::Image(parent, std::move(name), sprites::kInputField, at,
-                                                       {kInputWidth, UiStyle::tapHeight});
+platform::SceneObject& nameInput(platform::SceneObject& parent, std::string name,
+                                 platform::Vec2 at) {
+    platform::SceneObject& input = ScreenLayout::Image(
+        parent, std::move(name), sprites::kInputField, at, {kInputWidth, UiStyle::tapHeight});
     input.input.emplace();
     input.input->contentKind = platform::ContentKind::Name;
     input.input->characterLimit = kNameLimit;
@@ -50,21 +55,25 @@ platform::SceneObject& form(platform::SceneObject& screen, std::string name) {
     return panel;
 }
 
-platform::SceneObject& swatch(platform::SceneObject& parent, std::string name, int color, platform::Vec2 at) {
+platform::SceneObject& swatch(platform::SceneObject& parent, std::string name, int color,
+                              platform::Vec2 at) {
     return ScreenLayout::Image(parent, std::move(name), sprites::token(color, 0), at, {100, 100});
 }
 }  // namespace
 
 void LocalPlayerSelectionScript::Register() {
-    platform::TemplateRegistry::instance().add(std::string(MainMenuScreensName(MainMenuScreens::LocalPlayerSelection)),
-                                               [](platform::SceneObject& screen) { Build(screen); });
+    platform::TemplateRegistry::instance().add(
+        std::string(MainMenuScreensName(MainMenuScreens::LocalPlayerSelection)),
+        [](platform::SceneObject& screen) { Build(screen); });
 }
 
 LocalPlayerSelectionScript& LocalPlayerSelectionScript::Build(platform::SceneObject& screen) {
     using Kind = ScreenLayout::ButtonKind;
-    LocalPlayerSelectionScript& script =
-        screen.addBehaviour<LocalPlayerSelectionScript>(GlobalGameManager::instance->GetMatchDetails());
-    auto event = [&script](const char* name) { return [&script, name] { script.OnClickOnButton(name); }; };
+    LocalPlayerSelectionScript& script = screen.addBehaviour<LocalPlayerSelectionScript>(
+        GlobalGameManager::instance->GetMatchDetails());
+    auto event = [&script](const char* name) {
+        return [&script, name] { script.OnClickOnButton(name); };
+    };
     ScreenLayout::PlainScreen(screen, "Local Game", event("back"));
 
     // Player count.
@@ -77,8 +86,8 @@ LocalPlayerSelectionScript& LocalPlayerSelectionScript::Build(platform::SceneObj
             ScreenLayout::Button(screen, counts[i], std::to_string(i + 2) + " Players", {x, countY},
                                  {countWidth, UiStyle::tapHeight}, Kind::Secondary,
                                  [&script, i] { script.OnSelectPlayer(i); });
-        script.playerCheckMark[i] =
-            &ScreenLayout::Image(button, "CheckMark", sprites::kCheck, {countWidth / 2 - 36, 36}, {56, 56});
+        script.playerCheckMark[i] = &ScreenLayout::Image(button, "CheckMark", sprites::kCheck,
+                                                         {countWidth / 2 - 36, 36}, {56, 56});
     }
 
     // Two players: two arrangements, each with its own names.
@@ -99,11 +108,14 @@ LocalPlayerSelectionScript& LocalPlayerSelectionScript::Build(platform::SceneObj
         option.button->action = arrangement.event;
         option.button->onClick = event(arrangement.event);
         ScreenLayout::Image(option, "Background", sprites::kPanel, {0, 0}, option.size);
-        ScreenLayout::Image(option, "tick", sprites::kCheck, {-UiStyle::contentWidth / 2 + 70, 180}, {72, 72});
-        ScreenLayout::Label(option, "Caption", arrangement.caption, {40, 180}, {700, 80}, UiStyle::title);
+        ScreenLayout::Image(option, "tick", sprites::kCheck, {-UiStyle::contentWidth / 2 + 70, 180},
+                            {72, 72});
+        ScreenLayout::Label(option, "Caption", arrangement.caption, {40, 180}, {700, 80},
+                            UiStyle::title);
         for (int player = 0; player < 2; ++player) {
             const float y = 40 - player * (UiStyle::tapHeight + UiStyle::gap + 20);
-            swatch(option, "Swatch" + std::to_string(player + 1), arrangement.colors[player], {-380, y});
+            swatch(option, "Swatch" + std::to_string(player + 1), arrangement.colors[player],
+                   {-380, y});
             nameInput(option, "Player" + std::to_string(player + 1), {60, y});
         }
     }
@@ -113,9 +125,9 @@ LocalPlayerSelectionScript& LocalPlayerSelectionScript::Build(platform::SceneObj
     // Three players: one colour row per player.
     script.ThreePlayerObject = &form(screen, "ThreePlayerObject");
     for (int player = 0; player < 3; ++player) {
-        platform::SceneObject& row = ScreenLayout::Panel(*script.ThreePlayerObject,
-                                                        "set" + std::to_string(player + 1) + "Check",
-                                                        {0, 390 - player * 390.0f}, {UiStyle::contentWidth, 350});
+        platform::SceneObject& row = ScreenLayout::Panel(
+            *script.ThreePlayerObject, "set" + std::to_string(player + 1) + "Check",
+            {0, 390 - player * 390.0f}, {UiStyle::contentWidth, 350});
         nameInput(row, "Player" + std::to_string(player + 1), {0, 90});
         for (int color = 0; color < boardColorsCount; ++color) {
             platform::SceneObject& option =
@@ -162,7 +174,9 @@ void LocalPlayerSelectionScript::OnSelectPlayer(int playerCount) {
     FourPlayerObject->setActive(playerCount == 2);
     automaticChoice_ = true;
     switch (playerCount) {
-        case 0: SelectTwoPlayerFirstColor(); break;
+        case 0:
+            SelectTwoPlayerFirstColor();
+            break;
         case 1:
             player1Color = 0;
             player2Color = 1;
@@ -170,7 +184,8 @@ void LocalPlayerSelectionScript::OnSelectPlayer(int playerCount) {
             player1ChooseColor(0);
             player2ChooseColor(1);
             player3ChooseColor(2);
-            fillNames({colorRows[0]->child("Player1"), colorRows[1]->child("Player2"), colorRows[2]->child("Player3")});
+            fillNames({colorRows[0]->child("Player1"), colorRows[1]->child("Player2"),
+                       colorRows[2]->child("Player3")});
             break;
         default:
             fillNames({FourPlayerObject->child("Player1"), FourPlayerObject->child("Player2"),
@@ -185,8 +200,12 @@ void LocalPlayerSelectionScript::fillNames(const std::vector<platform::SceneObje
     for (std::size_t i = 0; i < nameInputs.size(); ++i) showName(*nameInputs[i], defaultName(i));
 }
 
-void LocalPlayerSelectionScript::SelectTwoPlayerFirstColor() { selectTwoPlayerOption(true); }
-void LocalPlayerSelectionScript::SelectTwoPlayerSecondColor() { selectTwoPlayerOption(false); }
+void LocalPlayerSelectionScript::SelectTwoPlayerFirstColor() {
+    selectTwoPlayerOption(true);
+}
+void LocalPlayerSelectionScript::SelectTwoPlayerSecondColor() {
+    selectTwoPlayerOption(false);
+}
 
 void LocalPlayerSelectionScript::selectTwoPlayerOption(bool first) {
     platform::SceneObject* chosen = first ? FirstColor : SecondColor;
@@ -250,7 +269,8 @@ void LocalPlayerSelectionScript::SetName() {
         controller.playersName.push_back(typed.empty() ? defaultName(i) : typed);
     }
     if (matchDetails.numberOfPlayers == 4) matchDetails.userChoosenColor = BoardColors::BLUE;
-    if (matchDetails.numberOfPlayers == 3) matchDetails.userChoosenColor = static_cast<BoardColors>(player1Color);
+    if (matchDetails.numberOfPlayers == 3)
+        matchDetails.userChoosenColor = static_cast<BoardColors>(player1Color);
 }
 
 void LocalPlayerSelectionScript::OnClickOnButton(const std::string& eventName) {

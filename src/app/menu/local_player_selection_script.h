@@ -13,7 +13,7 @@ namespace ludo::app {
 // The local game screen: two to four people on one phone choose the player count, a
 // colour arrangement and their names, and start the match.
 class LocalPlayerSelectionScript : public platform::Behaviour {
-public:
+  public:
     // Lays out the screen in `screen`, attaches its script and loads its first choice.
     static LocalPlayerSelectionScript& Build(platform::SceneObject& screen);
     static void Register();
@@ -50,7 +50,7 @@ public:
     // "play", "back", "first", "second".
     void OnClickOnButton(const std::string& eventName);
 
-private:
+  private:
     void selectTwoPlayerOption(bool first);
     void applyThreePlayerColors();
     void clickUnlessAutomatic(bool& chosenBefore);

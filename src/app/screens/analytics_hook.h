@@ -8,7 +8,7 @@ namespace ludo::app {
 // The app's analytics hook: an event name, one parameter and up to ten further texts.
 // The analytics service installs an implementation; without one nothing is recorded.
 class AnalyticsHook {
-public:
+  public:
     virtual ~AnalyticsHook() = default;
     virtual void LogEvent(const std::string& event, const std::string& parameter,
                           const std::vector<std::string>& params) = 0;
@@ -19,7 +19,7 @@ public:
         if (current_) current_->LogEvent(event, parameter, params);
     }
 
-private:
+  private:
     static inline AnalyticsHook* current_ = nullptr;
 };
 

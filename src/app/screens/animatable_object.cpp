@@ -5,7 +5,9 @@
 namespace ludo::app {
 
 namespace {
-platform::Vec2 lerp(platform::Vec2 a, platform::Vec2 b, float t) { return a + (b - a) * t; }
+platform::Vec2 lerp(platform::Vec2 a, platform::Vec2 b, float t) {
+    return a + (b - a) * t;
+}
 }  // namespace
 
 void AnimatableObject::Animate(bool isShowStartAnimation) {
@@ -25,12 +27,17 @@ void AnimatableObject::rememberRest() {
 platform::Vec2 AnimatableObject::awayFromRest() const {
     const platform::Vec2 rest = *restPosition_;
     switch (animationDirection) {
-        case AnimationDirection::LEFT: return {rest.x - ANIMATION_DISTANCE, rest.y};
-        case AnimationDirection::RIGHT: return {rest.x + ANIMATION_DISTANCE, rest.y};
-        case AnimationDirection::TOP: return {rest.x, rest.y + ANIMATION_DISTANCE};
-        case AnimationDirection::BOTTOM: return {rest.x, rest.y - ANIMATION_DISTANCE};
+        case AnimationDirection::LEFT:
+            return {rest.x - ANIMATION_DISTANCE, rest.y};
+        case AnimationDirection::RIGHT:
+            return {rest.x + ANIMATION_DISTANCE, rest.y};
+        case AnimationDirection::TOP:
+            return {rest.x, rest.y + ANIMATION_DISTANCE};
+        case AnimationDirection::BOTTOM:
+            return {rest.x, rest.y - ANIMATION_DISTANCE};
         case AnimationDirection::HIDE:
-        case AnimationDirection::SCALE: break;
+        case AnimationDirection::SCALE:
+            break;
     }
     return rest;
 }
@@ -39,9 +46,15 @@ void AnimatableObject::ShowComeAnimation() {
     rememberRest();
     stopRunning();
     switch (animationDirection) {
-        case AnimationDirection::HIDE: object().setActive(true); break;
-        case AnimationDirection::SCALE: grow({0, 0}, restScale_, kEntryDuration, OUT_ANIMATION_TYPE); break;
-        default: slide(awayFromRest(), *restPosition_, kEntryDuration, OUT_ANIMATION_TYPE); break;
+        case AnimationDirection::HIDE:
+            object().setActive(true);
+            break;
+        case AnimationDirection::SCALE:
+            grow({0, 0}, restScale_, kEntryDuration, OUT_ANIMATION_TYPE);
+            break;
+        default:
+            slide(awayFromRest(), *restPosition_, kEntryDuration, OUT_ANIMATION_TYPE);
+            break;
     }
 }
 
@@ -49,13 +62,20 @@ void AnimatableObject::ShowOutAnimation() {
     rememberRest();
     stopRunning();
     switch (animationDirection) {
-        case AnimationDirection::HIDE: object().setActive(false); break;
-        case AnimationDirection::SCALE: grow(object().scale, {0, 0}, kExitDuration, IN_ANIMATION_TYPE); break;
-        default: slide(object().position, awayFromRest(), kExitDuration, IN_ANIMATION_TYPE); break;
+        case AnimationDirection::HIDE:
+            object().setActive(false);
+            break;
+        case AnimationDirection::SCALE:
+            grow(object().scale, {0, 0}, kExitDuration, IN_ANIMATION_TYPE);
+            break;
+        default:
+            slide(object().position, awayFromRest(), kExitDuration, IN_ANIMATION_TYPE);
+            break;
     }
 }
 
-void AnimatableObject::slide(platform::Vec2 from, platform::Vec2 to, double duration, platform::Ease ease) {
+void AnimatableObject::slide(platform::Vec2 from, platform::Vec2 to, double duration,
+                             platform::Ease ease) {
     platform::SceneObject& panel = object();
     panel.position = from;
     running_ = panel.startRoutine(platform::tween(
@@ -63,11 +83,12 @@ void AnimatableObject::slide(platform::Vec2 from, platform::Vec2 to, double dura
         platform::TimeKind::Scaled, kSlideOvershoot));
 }
 
-void AnimatableObject::grow(platform::Vec2 from, platform::Vec2 to, double duration, platform::Ease ease) {
+void AnimatableObject::grow(platform::Vec2 from, platform::Vec2 to, double duration,
+                            platform::Ease ease) {
     platform::SceneObject& panel = object();
     panel.scale = from;
-    running_ = panel.startRoutine(
-        platform::tween(duration, ease, [&panel, from, to](float t) { panel.scale = lerp(from, to, t); }));
+    running_ = panel.startRoutine(platform::tween(
+        duration, ease, [&panel, from, to](float t) { panel.scale = lerp(from, to, t); }));
 }
 
 void AnimatableObject::stopRunning() {

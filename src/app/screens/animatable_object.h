@@ -13,7 +13,7 @@ namespace ludo::app {
 // A panel that slides or grows in when its screen opens and out when asked to. Its
 // resting place and size are taken the first time it animates.
 class AnimatableObject : public platform::Behaviour {
-public:
+  public:
     static constexpr float ANIMATION_DISTANCE = 1000;
     static constexpr double kEntryDuration = 0.5;
     static constexpr double kExitDuration = 0.4;
@@ -24,14 +24,14 @@ public:
         : animationDirection(direction) {}
 
     AnimationDirection animationDirection;
-    platform::Ease IN_ANIMATION_TYPE = platform::Ease::InBack;   // the exit
+    platform::Ease IN_ANIMATION_TYPE = platform::Ease::InBack;    // the exit
     platform::Ease OUT_ANIMATION_TYPE = platform::Ease::OutBack;  // the entry
 
     void Animate(bool isShowStartAnimation);
     void ShowComeAnimation();
     void ShowOutAnimation();
 
-private:
+  private:
     void rememberRest();
     // The resting place shifted by the animation distance in the panel's direction.
     platform::Vec2 awayFromRest() const;

@@ -33,7 +33,9 @@ BackButtonHandller::BackButtonHandller(platform::Scene& scene) : scene_(scene) {
     scene_.setBackHandler([this] { OnBackKey(); });
 }
 
-BackButtonHandller::~BackButtonHandller() { scene_.setBackHandler({}); }
+BackButtonHandller::~BackButtonHandller() {
+    scene_.setBackHandler({});
+}
 
 void BackButtonHandller::OnBackKey() {
     const GlobalGameManager* controller = GlobalGameManager::instance;
@@ -64,12 +66,17 @@ void BackButtonHandller::onMenuBackKey(MainMenuController& menu) {
             break;
         case MainMenuScreens::Message:
             if (platform::SceneObject* popUp = menu.GetScreen(MainMenuScreens::Message)) {
-                if (auto* message = popUp->getBehaviour<MessageScript>()) message->ExecuteDefaultMethod();
+                if (auto* message = popUp->getBehaviour<MessageScript>())
+                    message->ExecuteDefaultMethod();
             }
             break;
-        case MainMenuScreens::Profile: menu.ShowScreen(MainMenuScreens::PlayerProfileMenu); break;
+        case MainMenuScreens::Profile:
+            menu.ShowScreen(MainMenuScreens::PlayerProfileMenu);
+            break;
         case MainMenuScreens::Registration:
-        case MainMenuScreens::Tournament: runScreenBackAction(menu, top); break;
+        case MainMenuScreens::Tournament:
+            runScreenBackAction(menu, top);
+            break;
         case MainMenuScreens::PlayerProfileMenu:
         case MainMenuScreens::PayoutManagement:
             if (!runScreenBackAction(menu, top)) menu.ShowScreen(MainMenuScreens::MainMenu);
@@ -79,12 +86,20 @@ void BackButtonHandller::onMenuBackKey(MainMenuController& menu) {
         case MainMenuScreens::LeaderBoard:
         case MainMenuScreens::OfflineColorSelection:
         case MainMenuScreens::LudoMenu:
-        case MainMenuScreens::LocalPlayerSelection: backTo(menu, top, MainMenuScreens::MainMenu); break;
+        case MainMenuScreens::LocalPlayerSelection:
+            backTo(menu, top, MainMenuScreens::MainMenu);
+            break;
         case MainMenuScreens::KYC:
-        case MainMenuScreens::TransactionHistory: backTo(menu, top, MainMenuScreens::PayoutManagement); break;
+        case MainMenuScreens::TransactionHistory:
+            backTo(menu, top, MainMenuScreens::PayoutManagement);
+            break;
         case MainMenuScreens::AssetStore:
-        case MainMenuScreens::BuddyScreen: backTo(menu, top, MainMenuScreens::LudoMenu); break;
-        default: log::info("cannot use backKey here "); break;
+        case MainMenuScreens::BuddyScreen:
+            backTo(menu, top, MainMenuScreens::LudoMenu);
+            break;
+        default:
+            log::info("cannot use backKey here ");
+            break;
     }
 }
 

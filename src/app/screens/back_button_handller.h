@@ -12,7 +12,7 @@ class MainMenuController;
 // top screen decides); in the match it goes to the match screen manager, which
 // installs its own table while it lives.
 class BackButtonHandller {
-public:
+  public:
     // Takes over the scene's back key for as long as it lives.
     explicit BackButtonHandller(platform::Scene& scene);
     ~BackButtonHandller();
@@ -24,7 +24,7 @@ public:
 
     void OnBackKey();
 
-private:
+  private:
     static void onMenuBackKey(MainMenuController& menu);
 
     platform::Scene& scene_;

@@ -2,7 +2,9 @@
 
 namespace ludo::app {
 
-ButtonLock::~ButtonLock() { cancelPending(); }
+ButtonLock::~ButtonLock() {
+    cancelPending();
+}
 
 void ButtonLock::cancelPending() {
     if (pendingUnlock_ == 0) return;

@@ -8,7 +8,7 @@ namespace ludo::app {
 // The lock a screen manager puts on its buttons when one acts: set, it unlocks by itself
 // after half a second, so two taps within that time run one action.
 class ButtonLock {
-public:
+  public:
     static constexpr double kUnlockDelay = 0.5;
 
     // The pending unlock ends with `owner`.
@@ -22,7 +22,7 @@ public:
     void Unlock() { Toggle(false); }
     bool IsLocked() const { return isButtonLock_; }
 
-private:
+  private:
     void cancelPending();
 
     platform::LifeWatch owner_;

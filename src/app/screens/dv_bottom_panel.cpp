@@ -17,24 +17,30 @@ DVBottomPanel::DVBottomPanel(platform::SceneObject& panelContext) : context(&pan
                                    {UiStyle::contentWidth, kCellSize + 2 * kPadding});
     grid = &dvPanel->addChild("Grid");
     const float buttonX = UiStyle::contentWidth / 2 - kPadding - UiStyle::tapHeight / 2;
-    expandButton = &ScreenLayout::IconButton(*dvPanel, "ExpandButton", platform::media::sprites::kIconInfo,
-                                             {buttonX, 0}, [this] { Expand(); });
-    collapseButton = &ScreenLayout::IconButton(*dvPanel, "CollapseButton", platform::media::sprites::kIconClose,
-                                               {buttonX, 0}, [this] { Collapse(); });
+    expandButton =
+        &ScreenLayout::IconButton(*dvPanel, "ExpandButton", platform::media::sprites::kIconInfo,
+                                  {buttonX, 0}, [this] { Expand(); });
+    collapseButton =
+        &ScreenLayout::IconButton(*dvPanel, "CollapseButton", platform::media::sprites::kIconClose,
+                                  {buttonX, 0}, [this] { Collapse(); });
 }
 
 DVBottomPanel::~DVBottomPanel() {
     if (instance == this) instance = nullptr;
 }
 
-float DVBottomPanel::height() const { return dvPanel->position.y - dvPanel->size.y / 2; }
+float DVBottomPanel::height() const {
+    return dvPanel->position.y - dvPanel->size.y / 2;
+}
 
-void DVBottomPanel::setHeight(float y) { dvPanel->position.y = y + dvPanel->size.y / 2; }
+void DVBottomPanel::setHeight(float y) {
+    dvPanel->position.y = y + dvPanel->size.y / 2;
+}
 
 void DVBottomPanel::layout() {
     const auto& entries = grid->children();
-    const int count = static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                                     [](const auto& e) { return !e->destroyed(); }));
+    const int count = static_cast<int>(std::count_if(
+        entries.begin(), entries.end(), [](const auto& e) { return !e->destroyed(); }));
     const int rows = std::max(1, (count + kColumns - 1) / kColumns);
     const float y = height();
     dvPanel->size.y = rows * kCellSize + (rows - 1) * kSpacing + 2 * kPadding;
@@ -91,8 +97,9 @@ void DVBottomPanel::Collapse() {
 void DVBottomPanel::slideTo(float target) {
     stopSlide();
     const float from = height();
-    slide_ = dvPanel->startRoutine(platform::tween(
-        animationTime, platform::Ease::Linear, [this, from, target](float t) { setHeight(from + (target - from) * t); }));
+    slide_ = dvPanel->startRoutine(
+        platform::tween(animationTime, platform::Ease::Linear,
+                        [this, from, target](float t) { setHeight(from + (target - from) * t); }));
 }
 
 void DVBottomPanel::stopSlide() {

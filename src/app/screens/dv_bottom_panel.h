@@ -11,7 +11,7 @@ namespace ludo::app {
 // values (Moves36). Collapsed, only its first row of entries shows; expanded, all of it.
 // The panel's height is the height of its bottom edge above `context`.
 class DVBottomPanel : public platform::Behaviour {
-public:
+  public:
     static DVBottomPanel* instance;
     static constexpr double animationTime = 0.25;
     static constexpr int kColumns = 6;
@@ -46,7 +46,7 @@ public:
 
     float height() const;
 
-private:
+  private:
     void layout();
     void setHeight(float y);
     void slideTo(float target);

@@ -23,8 +23,9 @@ enum class InGameScreens : int {
 inline constexpr int inGameScreensCount = 11;
 
 inline constexpr std::array<std::string_view, inGameScreensCount> inGameScreensNames{
-    "SocketMessage", "SearchingScreen", "LoadingScreen", "WinnerScreen",
-    "JoinRequest_msg", "Message", "Gift", "Chat", "pending", "PlayWithFriends", "Settings",
+    "SocketMessage",   "SearchingScreen", "LoadingScreen", "WinnerScreen",
+    "JoinRequest_msg", "Message",         "Gift",          "Chat",
+    "pending",         "PlayWithFriends", "Settings",
 };
 
 constexpr std::string_view InGameScreensName(InGameScreens screen) {

@@ -20,7 +20,8 @@ std::string titleOf(std::string_view name) {
     std::string title;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto c = static_cast<unsigned char>(name[i]);
-        if (i > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(name[i - 1]))) title += ' ';
+        if (i > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(name[i - 1])))
+            title += ' ';
         title += static_cast<char>(c);
     }
     return title;
@@ -33,7 +34,8 @@ MainMenuController::MainMenuController(platform::SceneObject& menuScene)
       layers_(canvas, ScreenCategory::MainMenu, kMenuBaseOrder),
       lock_(menuScene.life()) {
     canvas.size = {platform::kCanvasWidth, platform::kCanvasHeight};
-    for (int i = 0; i < mainMenuScreensCount; ++i) screens[i] = std::string(mainMenuScreensNames[i]);
+    for (int i = 0; i < mainMenuScreensCount; ++i)
+        screens[i] = std::string(mainMenuScreensNames[i]);
     instance = this;
 }
 
@@ -44,10 +46,14 @@ MainMenuController::~MainMenuController() {
 ScreenLayers MainMenuController::GetScreenLayer(MainMenuScreens screenName) {
     switch (screenName) {
         case MainMenuScreens::ColorSelection:
-        case MainMenuScreens::FetchingData: return ScreenLayers::Layer2;
-        case MainMenuScreens::Message: return ScreenLayers::Layer3;
-        case MainMenuScreens::LoadingScreen: return ScreenLayers::Layer4;
-        default: return ScreenLayers::Layer1;
+        case MainMenuScreens::FetchingData:
+            return ScreenLayers::Layer2;
+        case MainMenuScreens::Message:
+            return ScreenLayers::Layer3;
+        case MainMenuScreens::LoadingScreen:
+            return ScreenLayers::Layer4;
+        default:
+            return ScreenLayers::Layer1;
     }
 }
 
@@ -69,7 +75,9 @@ void MainMenuController::ShowScreen(MainMenuScreens screenName, ScreenParameters
         // The closed screens are gone at the end of this frame; try again after that.
         platform::MainLoop::current().after(
             kNextScreenDelay,
-            [this, screenName, parameters = std::move(otherParameters)] { ShowScreen(screenName, parameters); },
+            [this, screenName, parameters = std::move(otherParameters)] {
+                ShowScreen(screenName, parameters);
+            },
             life_);
         return;
     }
@@ -114,8 +122,8 @@ MainMenuScreens MainMenuController::GetDestroyableScreen() const {
 
 void MainMenuController::ShowMessage(std::string messageToShow, ScreenAction callBackMethod,
                                      std::string okButtonText) {
-    ShowScreen(MainMenuScreens::Message,
-               {true, std::move(messageToShow), std::move(callBackMethod), std::move(okButtonText)});
+    ShowScreen(MainMenuScreens::Message, {true, std::move(messageToShow), std::move(callBackMethod),
+                                          std::move(okButtonText)});
 }
 
 void MainMenuController::ShowMessage(std::string messageToShow, ScreenAction onClickOnYes,
@@ -138,7 +146,8 @@ void MainMenuController::LoadInGameScene() {
     });
 }
 
-void MainMenuController::buildPlainScreen(platform::SceneObject& screen, MainMenuScreens screenName) {
+void MainMenuController::buildPlainScreen(platform::SceneObject& screen,
+                                          MainMenuScreens screenName) {
     ScreenLayout::PlainScreen(screen, titleOf(MainMenuScreensName(screenName)),
                               [this, screenName] { onPlainScreenBack(screenName); });
 }

@@ -17,7 +17,7 @@ namespace ludo::app {
 // time, a pop-up above every ordinary screen and below the loading screen, and the
 // half-second button lock that every menu button and the back key obey.
 class MainMenuController : public platform::Behaviour {
-public:
+  public:
     static MainMenuController* instance;
     static constexpr double kNextScreenDelay = 0.2;
 
@@ -37,12 +37,15 @@ public:
     // Closes every screen in the layer of `screenName`.
     void DestroyScreen(MainMenuScreens screenName);
     platform::SceneObject* GetScreen(MainMenuScreens screenName) const;
-    bool IsScreenActive(MainMenuScreens screenName) const { return GetScreen(screenName) != nullptr; }
+    bool IsScreenActive(MainMenuScreens screenName) const {
+        return GetScreen(screenName) != nullptr;
+    }
     static ScreenLayers GetScreenLayer(MainMenuScreens screenName);
     // The first screen of the highest non-empty layer; MainMenu when nothing is open.
     MainMenuScreens GetDestroyableScreen() const;
 
-    void ShowMessage(std::string messageToShow, ScreenAction callBackMethod, std::string okButtonText);
+    void ShowMessage(std::string messageToShow, ScreenAction callBackMethod,
+                     std::string okButtonText);
     void ShowMessage(std::string messageToShow, ScreenAction onClickOnYes, ScreenAction onClickOnNo,
                      std::string yesButtonText, std::string noButtontext);
     void ShowRegistrionSubScreen(RegistrationScreens registrationScreen);
@@ -54,7 +57,7 @@ public:
     // At the end of the frame: the loading screen, then the match scene.
     void LoadInGameScene();
 
-private:
+  private:
     void buildPlainScreen(platform::SceneObject& screen, MainMenuScreens screenName);
     void onPlainScreenBack(MainMenuScreens screenName);
 

@@ -11,12 +11,15 @@ namespace ludo::app {
 
 void MenuScreenTemplates::Register() {
     auto& registry = platform::TemplateRegistry::instance();
-    registry.add(std::string(MainMenuScreensName(MainMenuScreens::Message)), [](platform::SceneObject& screen) {
-        MessageScript::Build(screen, [] {
-            if (MainMenuController::instance) MainMenuController::instance->DestroyScreen(MainMenuScreens::Message);
-        });
-    });
-    for (MainMenuScreens waiting : {MainMenuScreens::LoadingScreen, MainMenuScreens::FetchingData}) {
+    registry.add(std::string(MainMenuScreensName(MainMenuScreens::Message)),
+                 [](platform::SceneObject& screen) {
+                     MessageScript::Build(screen, [] {
+                         if (MainMenuController::instance)
+                             MainMenuController::instance->DestroyScreen(MainMenuScreens::Message);
+                     });
+                 });
+    for (MainMenuScreens waiting :
+         {MainMenuScreens::LoadingScreen, MainMenuScreens::FetchingData}) {
         registry.add(std::string(MainMenuScreensName(waiting)), ScreenLayout::WaitingScreen);
     }
 }

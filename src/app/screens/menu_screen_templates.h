@@ -5,7 +5,7 @@ namespace ludo::app {
 // Registers the menu screens this folder builds: the pop-up ("Message") and the two
 // waiting screens ("LoadingScreen", "FetchingData").
 class MenuScreenTemplates {
-public:
+  public:
     MenuScreenTemplates() = delete;
     static void Register();
 };

@@ -15,7 +15,8 @@ constexpr float kDualButtonWidth = (UiStyle::cardWidth - 2 * UiStyle::margin - U
 constexpr float kDualButtonX = (kDualButtonWidth + UiStyle::gap) / 2;
 }  // namespace
 
-MessageScript::MessageScript(std::function<void()> closePopUp) : closePopUp_(std::move(closePopUp)) {
+MessageScript::MessageScript(std::function<void()> closePopUp)
+    : closePopUp_(std::move(closePopUp)) {
     instance = this;
 }
 
@@ -23,7 +24,8 @@ MessageScript::~MessageScript() {
     if (instance == this) instance = nullptr;
 }
 
-MessageScript& MessageScript::Build(platform::SceneObject& screen, std::function<void()> closePopUp) {
+MessageScript& MessageScript::Build(platform::SceneObject& screen,
+                                    std::function<void()> closePopUp) {
     using Kind = ScreenLayout::ButtonKind;
     screen.size = {UiStyle::canvasWidth, UiStyle::canvasHeight};
     ScreenLayout::Veil(screen);
@@ -31,23 +33,26 @@ MessageScript& MessageScript::Build(platform::SceneObject& screen, std::function
     MessageScript& script = screen.addBehaviour<MessageScript>(std::move(closePopUp));
 
     const float textHeight = kCardHeight - 3 * UiStyle::margin - UiStyle::tapHeight;
-    script.descText = &ScreenLayout::Label(card, "DescText", "", {0, kCardHeight / 2 - UiStyle::margin - textHeight / 2},
-                                           {UiStyle::cardWidth - 2 * UiStyle::margin, textHeight}, UiStyle::body);
+    script.descText = &ScreenLayout::Label(
+        card, "DescText", "", {0, kCardHeight / 2 - UiStyle::margin - textHeight / 2},
+        {UiStyle::cardWidth - 2 * UiStyle::margin, textHeight}, UiStyle::body);
     script.descText->text->wrap = true;
 
     script.singleButtonPopUp = &card.addChild("SingleButtonPopUp");
-    platform::SceneObject& ok = ScreenLayout::Button(*script.singleButtonPopUp, "OkButton", "", {0, kButtonY},
-                                                     {kDualButtonWidth, UiStyle::tapHeight}, Kind::Primary,
-                                                     [&script] { script.OnClickOnOk(); });
+    platform::SceneObject& ok = ScreenLayout::Button(
+        *script.singleButtonPopUp, "OkButton", "", {0, kButtonY},
+        {kDualButtonWidth, UiStyle::tapHeight}, Kind::Primary, [&script] { script.OnClickOnOk(); });
     script.okButtonText = ok.child("Text");
 
     script.dualbuttonPopUp = &card.addChild("DualButtonPopUp");
-    platform::SceneObject& no = ScreenLayout::Button(*script.dualbuttonPopUp, "NoButton", "", {-kDualButtonX, kButtonY},
-                                                     {kDualButtonWidth, UiStyle::tapHeight}, Kind::Secondary,
-                                                     [&script] { script.OnClickOnNo(); });
-    platform::SceneObject& yes = ScreenLayout::Button(*script.dualbuttonPopUp, "YesButton", "", {kDualButtonX, kButtonY},
-                                                      {kDualButtonWidth, UiStyle::tapHeight}, Kind::Primary,
-                                                      [&script] { script.OnClickOnYes(); });
+    platform::SceneObject& no =
+        ScreenLayout::Button(*script.dualbuttonPopUp, "NoButton", "", {-kDualButtonX, kButtonY},
+                             {kDualButtonWidth, UiStyle::tapHeight}, Kind::Secondary,
+                             [&script] { script.OnClickOnNo(); });
+    platform::SceneObject& yes =
+        ScreenLayout::Button(*script.dualbuttonPopUp, "YesButton", "", {kDualButtonX, kButtonY},
+                             {kDualButtonWidth, UiStyle::tapHeight}, Kind::Primary,
+                             [&script] { script.OnClickOnYes(); });
     script.noButtonText = no.child("Text");
     script.yesButtonText = yes.child("Text");
     script.singleButtonPopUp->setActive(false);
@@ -65,8 +70,9 @@ void MessageScript::ShowSingleButtonPopUp(std::string message, ScreenAction call
     okButtonCallBackMethod = std::move(callBackMethod);
 }
 
-void MessageScript::ShowDualButtonPopUp(std::string message, ScreenAction clickYes, ScreenAction clickNo,
-                                        std::string yesText, std::string noText) {
+void MessageScript::ShowDualButtonPopUp(std::string message, ScreenAction clickYes,
+                                        ScreenAction clickNo, std::string yesText,
+                                        std::string noText) {
     singleButtonPopUp->setActive(false);
     dualbuttonPopUp->setActive(true);
     isSinglePopUpShowing = false;
@@ -88,9 +94,15 @@ void MessageScript::closeAndRun(ScreenAction& callBack) {
     if (action) action();
 }
 
-void MessageScript::OnClickOnOk() { closeAndRun(okButtonCallBackMethod); }
-void MessageScript::OnClickOnYes() { closeAndRun(yesButtonCallBackMethod); }
-void MessageScript::OnClickOnNo() { closeAndRun(noButtonCallBackMethod); }
+void MessageScript::OnClickOnOk() {
+    closeAndRun(okButtonCallBackMethod);
+}
+void MessageScript::OnClickOnYes() {
+    closeAndRun(yesButtonCallBackMethod);
+}
+void MessageScript::OnClickOnNo() {
+    closeAndRun(noButtonCallBackMethod);
+}
 
 void MessageScript::ExecuteDefaultMethod() {
     if (isSinglePopUpShowing) {

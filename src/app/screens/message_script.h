@@ -14,7 +14,7 @@ namespace ludo::app {
 // [true, text, action, caption] or [false, text, yes action, no action, yes caption,
 // no caption]. A button closes the pop-up first and then runs its action once.
 class MessageScript : public platform::Behaviour, public ScreenParametersReceiver {
-public:
+  public:
     // Set while a pop-up is open (the last one created).
     static MessageScript* instance;
 
@@ -48,7 +48,7 @@ public:
 
     void OnScreenParameters(const ScreenParameters& parameters) override;
 
-private:
+  private:
     void closeAndRun(ScreenAction& callBack);
 
     std::function<void()> closePopUp_;

@@ -7,7 +7,7 @@ namespace ludo::app {
 // asks it first where its table says so; it answers false when it has nothing to do,
 // and the back key then does what the table says for that case.
 class ScreenBackAction {
-public:
+  public:
     virtual ~ScreenBackAction() = default;
     virtual bool OnBackAction() = 0;
 };

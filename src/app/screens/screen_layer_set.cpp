@@ -7,7 +7,8 @@
 
 namespace ludo::app {
 
-ScreenLayerSet::ScreenLayerSet(platform::SceneObject& canvas, ScreenCategory category, int baseOrder)
+ScreenLayerSet::ScreenLayerSet(platform::SceneObject& canvas, ScreenCategory category,
+                               int baseOrder)
     : category_(category) {
     for (int i = 0; i < screenLayersCount; ++i) {
         platform::SceneObject& layer = canvas.addChild("Layer" + std::to_string(i + 1));
@@ -53,7 +54,8 @@ ScreenScript& ScreenLayerSet::create(ScreenLayers layer, std::string_view templa
                                      std::string_view objectName, int screenType,
                                      const Fallback& fallback) const {
     platform::SceneObject& parent = this->layer(layer);
-    platform::SceneObject* screen = platform::TemplateRegistry::instance().instantiate(templateName, parent);
+    platform::SceneObject* screen =
+        platform::TemplateRegistry::instance().instantiate(templateName, parent);
     if (!screen) {
         log::error("Screen template missing = " + std::string(templateName));
         screen = &parent.addChild(std::string(objectName));

@@ -15,14 +15,16 @@ namespace ludo::app {
 // the match's) do with them: find the screens in a layer, close them, pick the top one
 // and create a new one from its template.
 class ScreenLayerSet {
-public:
+  public:
     // Orders are spaced so that whatever a screen draws stays inside its layer.
     static constexpr int kLayerOrderStep = 100;
 
     // Builds "Layer1" … "Layer4" under `canvas`, drawn from `baseOrder` upwards.
     ScreenLayerSet(platform::SceneObject& canvas, ScreenCategory category, int baseOrder);
 
-    platform::SceneObject& layer(ScreenLayers layer) const { return *layers_[static_cast<int>(layer)]; }
+    platform::SceneObject& layer(ScreenLayers layer) const {
+        return *layers_[static_cast<int>(layer)];
+    }
     // The screens open in a layer, oldest first (screens being removed are skipped).
     std::vector<ScreenScript*> screensIn(ScreenLayers layer) const;
     ScreenScript* find(ScreenLayers layer, int screenType) const;
@@ -34,9 +36,10 @@ public:
     // template is registered, from `fallback`), names it `objectName` and marks it.
     using Fallback = std::function<void(platform::SceneObject&)>;
     ScreenScript& create(ScreenLayers layer, std::string_view templateName,
-                         std::string_view objectName, int screenType, const Fallback& fallback) const;
+                         std::string_view objectName, int screenType,
+                         const Fallback& fallback) const;
 
-private:
+  private:
     ScreenCategory category_;
     std::array<platform::SceneObject*, screenLayersCount> layers_{};
 };

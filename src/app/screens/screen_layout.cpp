@@ -77,8 +77,9 @@ ScreenLayout::SceneObject& ScreenLayout::Button(SceneObject& parent, std::string
                                                 std::string caption, Vec2 at, Vec2 size,
                                                 ButtonKind kind, Action onClick) {
     const bool primary = kind == ButtonKind::Primary;
-    SceneObject& button = Image(parent, name, primary ? platform::media::sprites::kButtonPrimary
-                                                      : platform::media::sprites::kButtonSecondary,
+    SceneObject& button = Image(parent, name,
+                                primary ? platform::media::sprites::kButtonPrimary
+                                        : platform::media::sprites::kButtonSecondary,
                                 at, size);
     button.button.emplace();
     button.button->action = std::move(name);
@@ -106,16 +107,17 @@ ScreenLayout::SceneObject& ScreenLayout::TitleBar(SceneObject& screen, std::stri
     bar.position = {0, y};
     bar.size = {UiStyle::canvasWidth, UiStyle::tapHeight};
     const float backX = -UiStyle::canvasWidth / 2 + UiStyle::margin + UiStyle::tapHeight / 2;
-    IconButton(bar, "BackButton", platform::media::sprites::kIconBack, {backX, 0}, std::move(onBack));
+    IconButton(bar, "BackButton", platform::media::sprites::kIconBack, {backX, 0},
+               std::move(onBack));
     const float titleWidth = UiStyle::contentWidth - 2 * (UiStyle::tapHeight + UiStyle::gap);
-    Label(bar, "Title", std::move(title), {0, 0}, {titleWidth, UiStyle::tapHeight},
-          UiStyle::title);
+    Label(bar, "Title", std::move(title), {0, 0}, {titleWidth, UiStyle::tapHeight}, UiStyle::title);
     return bar;
 }
 
 ScreenLayout::SceneObject& ScreenLayout::SwitchRow(SceneObject& parent, std::string name,
                                                    std::string caption, float y, Action onClick) {
-    const float width = parent.size.x > 0 ? parent.size.x - 2 * UiStyle::margin : UiStyle::contentWidth;
+    const float width =
+        parent.size.x > 0 ? parent.size.x - 2 * UiStyle::margin : UiStyle::contentWidth;
     SceneObject& row = parent.addChild(name);
     row.position = {0, y};
     row.size = {width, UiStyle::tapHeight};
@@ -123,10 +125,9 @@ ScreenLayout::SceneObject& ScreenLayout::SwitchRow(SceneObject& parent, std::str
     row.button->action = std::move(name);
     row.button->onClick = std::move(onClick);
     const float switchWidth = 160;
-    SceneObject& label = Label(row, "Caption", std::move(caption),
-                               {-switchWidth / 2 - UiStyle::gap / 2, 0},
-                               {width - switchWidth - UiStyle::gap, UiStyle::tapHeight},
-                               UiStyle::body);
+    SceneObject& label =
+        Label(row, "Caption", std::move(caption), {-switchWidth / 2 - UiStyle::gap / 2, 0},
+              {width - switchWidth - UiStyle::gap, UiStyle::tapHeight}, UiStyle::body);
     label.text->align = platform::TextAlign::Left;
     Image(row, "Switch", platform::media::sprites::kToggleOff, {width / 2 - switchWidth / 2, 0},
           {switchWidth, 80});
@@ -135,15 +136,17 @@ ScreenLayout::SceneObject& ScreenLayout::SwitchRow(SceneObject& parent, std::str
 
 void ScreenLayout::ShowSwitch(SceneObject& switchPicture, bool isOn) {
     if (!switchPicture.picture) switchPicture.picture.emplace();
-    switchPicture.picture->sprite = isOn ? platform::media::sprites::kToggleOn : platform::media::sprites::kToggleOff;
+    switchPicture.picture->sprite =
+        isOn ? platform::media::sprites::kToggleOn : platform::media::sprites::kToggleOff;
 }
 
 ScreenLayout::SceneObject& ScreenLayout::TurningDice(SceneObject& parent, Vec2 at) {
-    SceneObject& dice =
-        Image(parent, "Dice", platform::media::sprites::kLoadingDice, at, {kTurningDiceSize, kTurningDiceSize});
+    SceneObject& dice = Image(parent, "Dice", platform::media::sprites::kLoadingDice, at,
+                              {kTurningDiceSize, kTurningDiceSize});
     platform::MainLoop::current().onFrame(
         [&dice](double dt) {
-            const float turned = dice.rotation - static_cast<float>(kTurningDiceDegreesPerSecond * dt);
+            const float turned =
+                dice.rotation - static_cast<float>(kTurningDiceDegreesPerSecond * dt);
             dice.rotation = std::fmod(turned, 360.0f);
         },
         dice.life());

@@ -12,7 +12,7 @@ namespace ludo::app {
 // different hands look like one app: full screens, veils, cards, labels, buttons,
 // switch rows and the turning dice of the waiting screens.
 class ScreenLayout {
-public:
+  public:
     using SceneObject = platform::SceneObject;
     using Vec2 = platform::Vec2;
     using Action = std::function<void()>;

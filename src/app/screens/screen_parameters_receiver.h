@@ -7,7 +7,7 @@ namespace ludo::app {
 // A screen controller that takes the parameters it was opened with. The screen stacks
 // hand them over right after the screen is created and shown.
 class ScreenParametersReceiver {
-public:
+  public:
     virtual ~ScreenParametersReceiver() = default;
     virtual void OnScreenParameters(const ScreenParameters& parameters) = 0;
 };

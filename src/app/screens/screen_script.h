@@ -15,7 +15,7 @@ namespace ludo::app {
 // The base every screen root carries: which screen it is, and its show and hide steps.
 // A screen exists only while it is open; closing destroys it at the end of the frame.
 class ScreenScript : public platform::Behaviour {
-public:
+  public:
     // Names the screen: `screenType` is a value of the enumeration `category` picks.
     void Mark(ScreenCategory category, int screenType);
 

@@ -9,7 +9,7 @@ namespace ludo::app {
 
 // A list filler: rows made from one row template inside a scrolling list container.
 class ScrollViewSpawner : public platform::Behaviour {
-public:
+  public:
     using RowTemplate = std::function<void(platform::SceneObject& row)>;
 
     // Rows are added to `container` (which gets a scroll list if it has none).
@@ -22,7 +22,7 @@ public:
     // The rows in list order (rows being removed are skipped).
     std::vector<platform::SceneObject*> rows() const;
 
-private:
+  private:
     platform::SceneObject* container_;
     RowTemplate rowTemplate_;
 };

@@ -6,7 +6,7 @@ namespace ludo::app {
 // the music switch for menu or match screens, and the vibration switch. Nothing happens
 // while no sound service exists.
 class UiSounds {
-public:
+  public:
     UiSounds() = delete;
 
     static void PlayClick();

@@ -24,19 +24,23 @@ constexpr float kBannerY = ResultScreenLayout::kCardHeight / 2 - UiStyle::margin
 
 platform::SceneObject& banner(platform::SceneObject& card, std::string name, std::string text,
                               platform::Color color) {
-    platform::SceneObject& image = ScreenLayout::Panel(card, std::move(name), {0, kBannerY}, {760, 160});
-    ScreenLayout::Label(image, "Text", std::move(text), {0, 0}, {720, 140}, UiStyle::heading).text->color = color;
+    platform::SceneObject& image =
+        ScreenLayout::Panel(card, std::move(name), {0, kBannerY}, {760, 160});
+    ScreenLayout::Label(image, "Text", std::move(text), {0, 0}, {720, 140}, UiStyle::heading)
+        .text->color = color;
     image.setActive(false);
     return image;
 }
 
 void showPicture(platform::SceneObject& row, const platform::SpriteRef& picture) {
     if (picture.empty()) return;
-    if (platform::SceneObject* photo = row.find("ProfilePanel/ImgProfilePic")) photo->picture->show(picture);
+    if (platform::SceneObject* photo = row.find("ProfilePanel/ImgProfilePic"))
+        photo->picture->show(picture);
 }
 }  // namespace
 
-WinnerScreenManager::WinnerScreenManager(platform::SceneObject& list) : ScrollViewSpawner(list, BuildRow) {}
+WinnerScreenManager::WinnerScreenManager(platform::SceneObject& list)
+    : ScrollViewSpawner(list, BuildRow) {}
 
 WinnerScreenManager& WinnerScreenManager::Build(platform::SceneObject& screen) {
     platform::SceneObject& card = ResultScreenLayout::Frame(screen);
@@ -65,8 +69,8 @@ void WinnerScreenManager::BuildRow(platform::SceneObject& row) {
         ScreenLayout::Label(row, "TxtName", "", {left + 420, 0}, {280, kRowHeight}, UiStyle::body);
     name.text->align = platform::TextAlign::Left;
     platform::SceneObject& amount =
-        ScreenLayout::Label(row, "TxtWinAmount", "", {kRowWidth / 2 - UiStyle::gap - 90, 0}, {180, kRowHeight},
-                            UiStyle::body);
+        ScreenLayout::Label(row, "TxtWinAmount", "", {kRowWidth / 2 - UiStyle::gap - 90, 0},
+                            {180, kRowHeight}, UiStyle::body);
     amount.text->align = platform::TextAlign::Right;
 }
 
@@ -89,12 +93,14 @@ void WinnerScreenManager::SpawnWinner(const app::MatchDetails& matchData) {
         const auto seat = match->GetPlayerObject(winners[i]);
         if (!seat) continue;
         if (i == 0) {
-            platform::SceneObject& row = addRow(seat->userName, MatchResult::RankText(0), matchData.winnigAmount);
+            platform::SceneObject& row =
+                addRow(seat->userName, MatchResult::RankText(0), matchData.winnigAmount);
             const bool isUser = winners[i] == userId;
             (isUser ? win_image : loss_image)->setActive(true);
             showPicture(row, isUser ? userPicture : seat->picture);
         } else {
-            platform::SceneObject& row = addRow(seat->userName, MatchResult::RankText(static_cast<int>(i)), "Loser");
+            platform::SceneObject& row =
+                addRow(seat->userName, MatchResult::RankText(static_cast<int>(i)), "Loser");
             row.picture.reset();
         }
     }
@@ -116,7 +122,8 @@ void WinnerScreenManager::ShowPlayersDetails() {
     const app::MatchDetails& match = controller->GetMatchDetails();
     const bool won = MatchResult::IsWinner(match, controller->GetPlayerPersonalDetails().userId);
     if (match.gameMode != app::GameMode::TOURNAMENT) SpawnWinner(match);
-    MatchResult::AddToCounters(controller->playerProgressData, match.gameMode, match.isQuickMode, won);
+    MatchResult::AddToCounters(controller->playerProgressData, match.gameMode, match.isQuickMode,
+                               won);
     MatchResult::LogAnalytics(match.gameMode, won);
     MatchResult::Upload(*controller);
 }

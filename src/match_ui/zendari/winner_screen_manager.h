@@ -11,7 +11,7 @@ namespace ludo::match_ui::zendari {
 // The result screen as a ranked list: every player with place, name and prize (or
 // "Loser"), the finishers first in finishing order, then the others in seat order.
 class WinnerScreenManager : public app::ScrollViewSpawner {
-public:
+  public:
     explicit WinnerScreenManager(platform::SceneObject& list);
 
     // Lays out the screen in `screen`, attaches its script and starts it.
@@ -24,9 +24,10 @@ public:
     void ShowPlayersDetails();
     void SpawnWinner(const app::MatchDetails& matchData);
 
-private:
+  private:
     static void BuildRow(platform::SceneObject& row);
-    platform::SceneObject& addRow(const std::string& name, const std::string& rank, const std::string& amount);
+    platform::SceneObject& addRow(const std::string& name, const std::string& rank,
+                                  const std::string& amount);
 };
 
 }  // namespace ludo::match_ui::zendari

@@ -13,19 +13,21 @@ namespace ludo::app {
 namespace {
 
 class LocalPlayerSelection : public testing::MenuSceneFixture {
-protected:
+  protected:
     void SetUp() override {
         MenuSceneFixture::SetUp();
         LocalPlayerSelectionScript::Register();
         // The match scene as the application builds it: the screens and the board.
-        platform::TemplateRegistry::instance().add("InGameScene", [](platform::SceneObject& matchScene) {
-            matchScene.addBehaviour<match_ui::InGameUiManager>(matchScene);
-            core::MatchServices services;
-            match_ui::MatchScreenHooks::Fill(services.hooks);
-            GlobalGameManager& controller = *GlobalGameManager::instance;
-            core::BuildMatchBoard(matchScene, controller.scene(), controller, services);
-        });
-        sounds = std::make_unique<testing::RecordingSoundService>(loop, [] { return platform::media::SoundSwitches{}; });
+        platform::TemplateRegistry::instance().add(
+            "InGameScene", [](platform::SceneObject& matchScene) {
+                matchScene.addBehaviour<match_ui::InGameUiManager>(matchScene);
+                core::MatchServices services;
+                match_ui::MatchScreenHooks::Fill(services.hooks);
+                GlobalGameManager& controller = *GlobalGameManager::instance;
+                core::BuildMatchBoard(matchScene, controller.scene(), controller, services);
+            });
+        sounds = std::make_unique<testing::RecordingSoundService>(
+            loop, [] { return platform::media::SoundSwitches{}; });
         controller->SetUserId("u1");
         controller->GetMatchDetails().gameMode = GameMode::LOCAL_PLAYER;
         menu().ShowScreen(MainMenuScreens::LocalPlayerSelection);
@@ -36,7 +38,9 @@ protected:
         sounds.reset();
     }
 
-    platform::SceneObject* part(const std::string& path) { return screenAt(1, "LocalPlayerSelection/" + path); }
+    platform::SceneObject* part(const std::string& path) {
+        return screenAt(1, "LocalPlayerSelection/" + path);
+    }
     LocalPlayerSelectionScript& script() {
         return *part("")->getBehaviour<LocalPlayerSelectionScript>();
     }
@@ -92,13 +96,15 @@ TEST_F(LocalPlayerSelection, ThreeColoursAlwaysFollowEachOther) {
     };
     press(part("ThreePlayers"));
     for (const Case& c : cases) {
-        press(part("ThreePlayerObject/set" + std::to_string(c.player) + "Check/Color" + std::to_string(c.color)));
-        const std::array<int, 3> chosen{script().player1Color, script().player2Color, script().player3Color};
+        press(part("ThreePlayerObject/set" + std::to_string(c.player) + "Check/Color" +
+                   std::to_string(c.color)));
+        const std::array<int, 3> chosen{script().player1Color, script().player2Color,
+                                        script().player3Color};
         EXPECT_EQ(chosen, c.expected) << c.player << " chose " << c.color;
         for (int row = 0; row < 3; ++row) {
             for (int color = 0; color < 4; ++color) {
-                const std::string option = "ThreePlayerObject/set" + std::to_string(row + 1) + "Check/Color" +
-                                           std::to_string(color) + "/check";
+                const std::string option = "ThreePlayerObject/set" + std::to_string(row + 1) +
+                                           "Check/Color" + std::to_string(color) + "/check";
                 EXPECT_EQ(part(option)->active(), color == c.expected[row]) << option;
             }
         }
@@ -115,7 +121,8 @@ TEST_F(LocalPlayerSelection, ThreePlayersWherePlayerTwoChoosesRedPutGreenInSeatZ
 
     core::InGameManager& match = play();
     EXPECT_EQ(controller->GetMatchDetails().userChoosenColor, BoardColors::GREEN);
-    EXPECT_EQ(controller->playersName, (std::vector<std::string>{"Player 1", "Player 2", "Player 3"}));
+    EXPECT_EQ(controller->playersName,
+              (std::vector<std::string>{"Player 1", "Player 2", "Player 3"}));
     EXPECT_EQ(seatColor(match, 0), BoardColors::GREEN);
     EXPECT_EQ(seatColor(match, 1), BoardColors::RED);
     EXPECT_EQ(seatColor(match, 2), BoardColors::BLUE);
@@ -148,7 +155,8 @@ TEST_F(LocalPlayerSelection, FourPlayersStartFromBlueAndAClearedNameFallsBackToI
     play();
     EXPECT_EQ(controller->GetMatchDetails().userChoosenColor, BoardColors::BLUE);
     EXPECT_EQ(controller->GetMatchDetails().numberOfPlayers, 4);
-    EXPECT_EQ(controller->playersName, (std::vector<std::string>{"Asha", "Player 2", "Player 3", "Player 4"}));
+    EXPECT_EQ(controller->playersName,
+              (std::vector<std::string>{"Asha", "Player 2", "Player 3", "Player 4"}));
 }
 
 TEST_F(LocalPlayerSelection, TwoTapsAFewTenthsApartActOnceAndMoreThanHalfASecondApartTwice) {

@@ -23,7 +23,7 @@ const SlideCase kSlides[] = {
 };
 
 class AnimatedPanel : public ::testing::Test {
-protected:
+  protected:
     AnimatableObject& makePanel(AnimationDirection direction) {
         panel = &scene.root().addChild("Panel");
         panel->position = rest;

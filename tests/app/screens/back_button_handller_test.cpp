@@ -23,7 +23,8 @@ struct OwnBackAction : platform::Behaviour, ScreenBackAction {
 
 TEST_F(MenuBackKey, OnAOneButtonPopUpItPressesOk) {
     int oks = 0;
-    menu().ShowMessage("Done", [&] { ++oks; }, "OK");
+    menu().ShowMessage(
+        "Done", [&] { ++oks; }, "OK");
     loop.runFor(0.5);
     scene.pressBack();
     EXPECT_EQ(oks, 1);
@@ -32,7 +33,8 @@ TEST_F(MenuBackKey, OnAOneButtonPopUpItPressesOk) {
 
 TEST_F(MenuBackKey, OnATwoButtonPopUpItPressesNo) {
     std::string ran;
-    menu().ShowMessage("Leave?", [&] { ran += "yes"; }, [&] { ran += "no"; }, "Yes", "No");
+    menu().ShowMessage(
+        "Leave?", [&] { ran += "yes"; }, [&] { ran += "no"; }, "Yes", "No");
     loop.runFor(0.5);
     scene.pressBack();
     EXPECT_EQ(ran, "no");
@@ -75,7 +77,8 @@ TEST_F(MenuBackKey, TheTopScreenChoosesWhereItLeads) {
         scene.pressBack();
         loop.runFor(1.0);
         EXPECT_EQ(menu().GetDestroyableScreen(), c.expectedTop) << MainMenuScreensName(c.open);
-        EXPECT_FALSE(menu().IsScreenActive(MainMenuScreens::Message)) << MainMenuScreensName(c.open);
+        EXPECT_FALSE(menu().IsScreenActive(MainMenuScreens::Message))
+            << MainMenuScreensName(c.open);
     }
 }
 
@@ -83,9 +86,9 @@ TEST_F(MenuBackKey, AScreensOwnBackActionGoesFirstAndItsRefusalFallsBackToTheTab
     // The registry outlives the test, so the builder only reaches statics.
     static int runs = 0;
     static bool answer = true;
-    platform::TemplateRegistry::instance().add("PayoutManagement", [](platform::SceneObject& screen) {
-        screen.addBehaviour<OwnBackAction>(answer, runs);
-    });
+    platform::TemplateRegistry::instance().add(
+        "PayoutManagement",
+        [](platform::SceneObject& screen) { screen.addBehaviour<OwnBackAction>(answer, runs); });
     runs = 0;
     answer = true;
     menu().ShowScreen(MainMenuScreens::PayoutManagement);

@@ -9,7 +9,7 @@ namespace ludo::app {
 namespace {
 
 class BottomPanel : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::SceneObject& context = scene.root().addChild("Context");
         panel = &context.addBehaviour<DVBottomPanel>(context);
@@ -26,10 +26,12 @@ protected:
 TEST_F(BottomPanel, StartsCollapsedShowingOnlyItsFirstRow) {
     addEntries(14);  // three rows of six
     panel->Start();
-    const float height = 3 * DVBottomPanel::kCellSize + 2 * DVBottomPanel::kSpacing + 2 * DVBottomPanel::kPadding;
+    const float height =
+        3 * DVBottomPanel::kCellSize + 2 * DVBottomPanel::kSpacing + 2 * DVBottomPanel::kPadding;
     EXPECT_FLOAT_EQ(panel->dvPanel->size.y, height);
-    EXPECT_FLOAT_EQ(panel->collapsedY,
-                    -(height - (DVBottomPanel::kCellSize + DVBottomPanel::kSpacing + DVBottomPanel::kPadding)));
+    EXPECT_FLOAT_EQ(
+        panel->collapsedY,
+        -(height - (DVBottomPanel::kCellSize + DVBottomPanel::kSpacing + DVBottomPanel::kPadding)));
     EXPECT_FLOAT_EQ(panel->height(), panel->collapsedY);
     EXPECT_EQ(panel->currentState, PanelState::Collapsed);
     EXPECT_TRUE(panel->expandButton->active());
@@ -67,7 +69,8 @@ TEST_F(BottomPanel, UpdateDelayedRelaysTheNewEntriesOneFrameLater) {
     EXPECT_GT(panel->dvPanel->size.y, oneRow);
     EXPECT_EQ(panel->height(), panel->fullY);
     EXPECT_EQ(panel->grid->find("Face6")->position.y, panel->grid->find("Face0")->position.y -
-                                                          DVBottomPanel::kCellSize - DVBottomPanel::kSpacing);
+                                                          DVBottomPanel::kCellSize -
+                                                          DVBottomPanel::kSpacing);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "app/screens/main_menu_controller.h"
 
-#include "app/screens/message_script.h"
 #include "app/screens/menu_scene_fixture.h"
+#include "app/screens/message_script.h"
 
 namespace ludo::app {
 namespace {
@@ -33,7 +33,8 @@ TEST_F(MenuScreens, AScreenOfAnotherLayerOpensAtOnceAboveTheFirst) {
     EXPECT_NE(screenAt(1, "Profile"), nullptr);
     EXPECT_NE(screenAt(2, "ColorSelection"), nullptr);
     EXPECT_EQ(menu().GetDestroyableScreen(), MainMenuScreens::ColorSelection);
-    EXPECT_GT(screenAt(2, "ColorSelection")->effectiveOrder(), screenAt(1, "Profile")->effectiveOrder());
+    EXPECT_GT(screenAt(2, "ColorSelection")->effectiveOrder(),
+              screenAt(1, "Profile")->effectiveOrder());
 }
 
 TEST_F(MenuScreens, OpeningAnOpenScreenKeepsIt) {
@@ -47,12 +48,16 @@ TEST_F(MenuScreens, OpeningAnOpenScreenKeepsIt) {
 
 TEST_F(MenuScreens, LayersFollowTheScreenTable) {
     const std::pair<MainMenuScreens, ScreenLayers> cases[] = {
-        {MainMenuScreens::ColorSelection, ScreenLayers::Layer2}, {MainMenuScreens::FetchingData, ScreenLayers::Layer2},
-        {MainMenuScreens::Message, ScreenLayers::Layer3},        {MainMenuScreens::LoadingScreen, ScreenLayers::Layer4},
-        {MainMenuScreens::Settings, ScreenLayers::Layer1},       {MainMenuScreens::LocalPlayerSelection, ScreenLayers::Layer1},
+        {MainMenuScreens::ColorSelection, ScreenLayers::Layer2},
+        {MainMenuScreens::FetchingData, ScreenLayers::Layer2},
+        {MainMenuScreens::Message, ScreenLayers::Layer3},
+        {MainMenuScreens::LoadingScreen, ScreenLayers::Layer4},
+        {MainMenuScreens::Settings, ScreenLayers::Layer1},
+        {MainMenuScreens::LocalPlayerSelection, ScreenLayers::Layer1},
     };
     for (const auto& [screen, expected] : cases) {
-        EXPECT_EQ(MainMenuController::GetScreenLayer(screen), expected) << MainMenuScreensName(screen);
+        EXPECT_EQ(MainMenuController::GetScreenLayer(screen), expected)
+            << MainMenuScreensName(screen);
     }
 }
 
@@ -80,8 +85,10 @@ TEST_F(MenuScreens, AnUnregisteredScreenOpensWithItsTitleAndAWorkingBackButton) 
 
 TEST_F(MenuScreens, APopUpOverAnOpenPopUpIsRefusedAndTheFirstKeepsItsActions) {
     std::string ran;
-    menu().ShowMessage("first", [&] { ran += "first-yes;"; }, [&] { ran += "first-no;"; }, "Yes", "No");
-    menu().ShowMessage("second", [&] { ran += "second-ok;"; }, "OK");
+    menu().ShowMessage(
+        "first", [&] { ran += "first-yes;"; }, [&] { ran += "first-no;"; }, "Yes", "No");
+    menu().ShowMessage(
+        "second", [&] { ran += "second-ok;"; }, "OK");
     loop.runFor(1.0);
 
     EXPECT_EQ(layer(3)->children().size(), 1u);
@@ -97,7 +104,8 @@ TEST_F(MenuScreens, APopUpOverAnOpenPopUpIsRefusedAndTheFirstKeepsItsActions) {
 
 TEST_F(MenuScreens, TheOneButtonFormShowsItsTextCaptionAndRunsItsActionOnce) {
     int oks = 0;
-    menu().ShowMessage("Server response not found.", [&] { ++oks; }, "OK");
+    menu().ShowMessage(
+        "Server response not found.", [&] { ++oks; }, "OK");
     platform::SceneObject* ok = screenAt(3, "Message/Card/SingleButtonPopUp/OkButton");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(screenAt(3, "Message/Card/DescText")->label(), "Server response not found.");
@@ -113,7 +121,8 @@ TEST_F(MenuScreens, TheOneButtonFormShowsItsTextCaptionAndRunsItsActionOnce) {
 
 TEST_F(MenuScreens, APopUpClosedByItsLayerDropsItsActionsUnrun) {
     int runs = 0;
-    menu().ShowMessage("text", [&] { ++runs; }, [&] { ++runs; }, "Yes", "No");
+    menu().ShowMessage(
+        "text", [&] { ++runs; }, [&] { ++runs; }, "Yes", "No");
     menu().DestroyScreen(MainMenuScreens::Message);
     loop.runFor(0.1);
     EXPECT_EQ(runs, 0);
@@ -121,7 +130,8 @@ TEST_F(MenuScreens, APopUpClosedByItsLayerDropsItsActionsUnrun) {
 }
 
 TEST_F(MenuScreens, AnActionMayOpenTheNextPopUpAtOnce) {
-    menu().ShowMessage("first", [&] { menu().ShowMessage("second", {}, "OK"); }, "OK");
+    menu().ShowMessage(
+        "first", [&] { menu().ShowMessage("second", {}, "OK"); }, "OK");
     press(screenAt(3, "Message/Card/SingleButtonPopUp/OkButton"));
     loop.runFor(0.05);
     EXPECT_EQ(screenAt(3, "Message/Card/DescText")->label(), "second");

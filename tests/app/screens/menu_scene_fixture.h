@@ -20,14 +20,15 @@ namespace ludo::app::testing {
 // A headless run on the manual clock: the controller with a memory store, the menu scene
 // carrying the menu's screen stack, and the back key.
 class MenuSceneFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         log::setLevel(log::Level::Off);
         auto& registry = platform::TemplateRegistry::instance();
         registry.add("MainMenuScene", [](platform::SceneObject& menuScene) {
             menuScene.addBehaviour<MainMenuController>(menuScene);
         });
-        registry.add("InGameScene", [](platform::SceneObject& matchScene) { matchScene.addChild("Board"); });
+        registry.add("InGameScene",
+                     [](platform::SceneObject& matchScene) { matchScene.addChild("Board"); });
         MenuScreenTemplates::Register();
         ControllerHooks hooks;
         hooks.quit = [this] { ++quits; };

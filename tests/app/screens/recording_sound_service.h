@@ -9,7 +9,7 @@ namespace ludo::app::testing {
 // The application's sound service over a recorder: which effects started, whether the
 // music plays and how often the phone buzzed. The switches are read from `switches`.
 class RecordingSoundService {
-public:
+  public:
     struct Audio : platform::media::AudioOutput {
         std::vector<platform::media::Sounds> started;
         bool playing = false;
@@ -28,7 +28,8 @@ public:
         void vibrate() override { ++buzzes; }
     };
 
-    RecordingSoundService(platform::MainLoop& loop, std::function<platform::media::SoundSwitches()> switches)
+    RecordingSoundService(platform::MainLoop& loop,
+                          std::function<platform::media::SoundSwitches()> switches)
         : sound(loop, audio, buzzer, std::move(switches)) {
         sound.Start();
     }
