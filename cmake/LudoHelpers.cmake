@@ -29,7 +29,13 @@ function(ludo_test NAME)
   target_link_libraries(${NAME} PRIVATE ${T_DEPS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(${NAME} PRIVATE
     LUDO_SOURCE_ROOT="${LUDO_SOURCE_ROOT}" LUDO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${NAME}
-    PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${T_TIMEOUT}
-    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} DISCOVERY_TIMEOUT 60)
+  # Labels are applied after discovery by a small CTest script: a list value would not
+  # survive the trip through gtest_discover_tests' own properties.
+  set(label_script "${CMAKE_CURRENT_BINARY_DIR}/${NAME}_labels.cmake")
+  file(WRITE "${label_script}"
+    "if(DEFINED ${NAME}_TESTS)\n"
+    "  set_tests_properties(\${${NAME}_TESTS} PROPERTIES LABELS \"${T_LABELS}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_script}")
 endfunction()

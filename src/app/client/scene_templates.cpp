@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "account/registration_pages.h"
+#include "app/client/autoplayer.h"
 #include "app/client/match_control_bridge.h"
 #include "app/controller/global_game_manager.h"
 #include "app/menu/local_player_selection_script.h"
@@ -51,6 +52,7 @@ void buildMatchScene(platform::SceneObject& matchScene, SceneContext& context) {
     match.hooks = matchHooks(ui);
     core::InGameManager& manager = core::BuildMatchBoard(matchScene, context.scene, game, match);
     services.control = std::make_unique<MatchControlBridge>(manager);
+    if (context.autoplay) matchScene.addBehaviour<Autoplayer>(context.scene);
 }
 
 }  // namespace

@@ -7,7 +7,11 @@ namespace ludo::platform {
 
 Scene::Scene() : root_(std::make_unique<SceneObject>("Root")) {}
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+    // The tree goes first: behaviours that clear their handlers on destruction still
+    // find the handler table.
+    root_.reset();
+}
 
 namespace {
 void collectActive(SceneObject& object, std::vector<SceneObject*>& out) {
