@@ -10,7 +10,8 @@ namespace ludo::account {
 
 namespace {
 
-constexpr platform::Color kDisabled = platform::Color::hex(0x000000);
+// "Not yet": dimmed against the dark page.
+constexpr platform::Color kDisabled = app::UiStyle::secondaryText.withAlpha(110);
 
 // The number in "in " + number + " s".
 int secondsIn(std::string_view label) {

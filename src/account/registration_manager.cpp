@@ -11,7 +11,6 @@
 #include "api/ascii_json.h"
 #include "api/records/otp_data.h"
 #include "api/records/update_profile_data.h"
-#include "api/social_link_fetch.h"
 #include "api/utility_my.h"
 #include "api/web_services.h"
 #include "app/controller/global_game_manager.h"
@@ -40,9 +39,8 @@ constexpr const char* kBlocked = "User is blocked by admin";
 constexpr const char* kDataNotFound = "Data not found";
 constexpr const char* kGeneratedNamePrefix = "USER_12";
 constexpr const char* kDeviceChangeQuestion =
-    "This account is already used on another device do you want to close other device session and "
-    "continue "
-    "with this device?";
+    "This account is already used on another device do you want to close other device session "
+    "and continue with this device?";
 
 bool contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
@@ -70,12 +68,6 @@ RegistrationManager::RegistrationManager(platform::SceneObject& layer,
       layer2(layer2),
       playerPersonalDetails(controller().GetPlayerPersonalDetails()) {
     instance = this;
-    // The WhatsApp and Telegram buttons open the addresses of the social-link answer.
-    if (api::WebServices::instance) {
-        api::SocialLinkFetch::Start(
-            *api::WebServices::instance, [this](const api::social_link& links) { links_ = links; },
-            layer.life());
-    }
 }
 
 RegistrationManager::~RegistrationManager() {
@@ -258,8 +250,8 @@ void RegistrationManager::act(const std::string& eventType, RegistrationScreens 
         if (urls)
             AccountPrompts::OpenInBrowser(urls->backOffice("/register/paycashfreee////false"));
     } else if (eventType == "whatsapp" || eventType == "telegram") {
-        const std::string& url =
-            eventType == "whatsapp" ? links_.facebook_url : links_.telegram_url;
+        const api::social_link& links = controller().social_link_;
+        const std::string& url = eventType == "whatsapp" ? links.facebook_url : links.telegram_url;
         if (!url.empty()) AccountPrompts::OpenInBrowser(url);
     } else if (eventType == "resend") {
         AccountPrompts::ShowLoading();

@@ -9,7 +9,6 @@
 
 #include "account/social_registration_dto.h"
 #include "api/request_type.h"
-#include "api/social_link.h"
 #include "app/records/player_personal_details.h"
 #include "app/screens/registration_screens.h"
 #include "app/screens/screen_back_action.h"
@@ -113,7 +112,6 @@ class RegistrationManager : public platform::Behaviour,
     void onUpdateDeviceId(const nlohmann::json& answer);
     void onUpdateProfile(const nlohmann::json& answer);
 
-    api::social_link links_;
     platform::SceneObject* termsPage_ = nullptr;
     platform::LifeWatch termsLife_;
 };

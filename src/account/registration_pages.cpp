@@ -285,10 +285,18 @@ void RegistrationPages::BuildOtpVerification(SceneObject& page) {
                                            OtpManager::ResendLabel(OtpManager::kResendSeconds),
                                            {-kColumnX, resendY}, kHalfButton, UiStyle::body);
     otp.resend_time->text->color = UiStyle::secondaryText;
-    otp.resend_button = &ScreenLayout::Button(page, "Resend", "Resend OTP", {kColumnX, resendY},
-                                              kHalfButton, Kind::Secondary, {});
-    otp.resend_button_text = otp.resend_button->child("Text");
-    otp.resend_button_image = otp.resend_button;
+    // A link: its caption and the line under it show whether a new code may be asked for.
+    SceneObject& resend = page.addChild("Resend");
+    resend.position = {kColumnX, resendY};
+    resend.size = kHalfButton;
+    resend.button.emplace();
+    resend.button->action = resend.name();
+    otp.resend_button = &resend;
+    otp.resend_button_text =
+        &ScreenLayout::Label(resend, "Text", "Resend OTP", {0, 0}, kHalfButton, UiStyle::body);
+    otp.resend_button_text->text->bold = true;
+    otp.resend_button_image =
+        &ScreenLayout::Image(resend, "Line", sprites::kWhite, {0, -36}, {240, 4});
 
     SceneObject& pad = page.addChild("NumPad");
     pad.position = {0, resendY - kRowStep - UiStyle::gap};

@@ -377,7 +377,7 @@ TEST_F(Registration, FacebookWithoutAProviderLeavesTheUserAsTheyAre) {
     pressAndSettle(page("Login/Google"));
     EXPECT_EQ(record().mobileNo, "9876543210");
     EXPECT_EQ(record().loginType, app::LoginType::phone);
-    EXPECT_TRUE(http.sent().size() <= 1u);  // only the social-link fetch of the screen
+    EXPECT_TRUE(http.sent().empty());
 }
 
 TEST_F(Registration, TheTermsLinkOpensTheTermsPageOverTheSignUpPageAndBackClosesIt) {
@@ -392,6 +392,15 @@ TEST_F(Registration, TheTermsLinkOpensTheTermsPageOverTheSignUpPageAndBackCloses
     loop.runFor(0.6);
     EXPECT_FALSE(isOpen("Layer2/webterms"));
     EXPECT_TRUE(pageShown("Registration"));
+}
+
+TEST_F(Registration, TheChatButtonsOpenTheSocialLinksInTheBrowser) {
+    controller->social_link_.facebook_url = "https://wa.me/ludo";
+    controller->social_link_.telegram_url = "https://t.me/ludo";
+    open(RegistrationScreens::Login);
+    pressAndSettle(page("Login/telegram"));
+    pressAndSettle(page("Login/whatsapp"));
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{"https://t.me/ludo", "https://wa.me/ludo"}));
 }
 
 TEST_F(Registration, TwoTapsWithinTheButtonLockRunOneEvent) {

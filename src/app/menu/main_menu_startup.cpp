@@ -7,6 +7,7 @@
 #include "account/account_result.h"
 #include "account/refer_balance.h"
 #include "api/answer_reader.h"
+#include "api/picture_sprite.h"
 #include "api/web_services.h"
 #include "app/controller/global_game_manager.h"
 #include "app/menu/menu_handller.h"
@@ -381,7 +382,7 @@ void MainMenuStartup::onSettings(const nlohmann::json& answer) {
             *banner, "leaderbaordimage", [](std::optional<platform::Picture> picture, std::string) {
                 if (picture && GlobalGameManager::instance) {
                     GlobalGameManager::instance->leaderboardsprite_banner =
-                        ProfilePictureDownload::SpriteOf(*picture);
+                        api::pictureSprite(*picture);
                 }
             });
     }

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "account/account_prompts.h"
+#include "api/picture_sprite.h"
 #include "api/social_link_fetch.h"
 #include "api/web_services.h"
 #include "app/controller/global_game_manager.h"
 #include "app/menu/main_menu_startup.h"
-#include "app/menu/profile_picture_download.h"
 #include "app/screens/analytics_hook.h"
 #include "app/screens/main_menu_controller.h"
 #include "app/screens/screen_layout.h"
@@ -70,6 +70,8 @@ constexpr MenuButton kSideMenu[] = {
 };
 
 constexpr float kRowStep = UiStyle::tapHeight + UiStyle::gap;
+constexpr float kGameHeight = 150;
+constexpr float kGameStep = kGameHeight + UiStyle::gap;
 constexpr float kHalfWidth = (UiStyle::contentWidth - UiStyle::gap) / 2;
 constexpr float kTopRowY = UiStyle::canvasHeight / 2 - UiStyle::margin - UiStyle::tapHeight / 2;
 constexpr float kBannerHeight = 240;
@@ -161,13 +163,13 @@ MenuHandller& MenuHandller::Build(SceneObject& screen) {
                              {UiStyle::contentWidth, kBannerHeight});
 
     SceneObject& games = screen.addChild("Games");
-    games.position = {0, bannerY - kBannerHeight / 2 - UiStyle::gap - UiStyle::tapHeight / 2};
+    games.position = {0, bannerY - kBannerHeight / 2 - UiStyle::gap - kGameHeight / 2};
     for (std::size_t i = 0; i < std::size(kGames); ++i) {
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (kHalfWidth + UiStyle::gap) / 2;
-        const float y = -static_cast<float>(i / 2) * kRowStep;
+        const float y = -static_cast<float>(i / 2) * kGameStep;
         ScreenLayout::Button(games, kGames[i].event, kGames[i].caption, {x, y},
-                             {kHalfWidth, UiStyle::tapHeight},
-                             i < 6 ? Kind::Primary : Kind::Secondary, wire(kGames[i].event));
+                             {kHalfWidth, kGameHeight}, i < 6 ? Kind::Primary : Kind::Secondary,
+                             wire(kGames[i].event));
     }
 
     SceneObject& bar = screen.addChild("BottomBar");
@@ -234,7 +236,7 @@ void MenuHandller::Start() {
         web->DownloadImage(
             web->urls().STATIC_BANNER_URL, "sb",
             [banner = static_bannersprite](std::optional<platform::Picture> picture, std::string) {
-                if (picture) banner->picture->show(ProfilePictureDownload::SpriteOf(*picture));
+                if (picture) banner->picture->show(api::pictureSprite(*picture));
             },
             static_bannersprite->life());
     }

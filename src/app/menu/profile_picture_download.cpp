@@ -1,8 +1,8 @@
 #include "app/menu/profile_picture_download.h"
 
-#include <cstring>
-#include <memory>
+#include <string>
 
+#include "api/picture_sprite.h"
 #include "api/web_services.h"
 #include "app/controller/global_game_manager.h"
 #include "platform/media/ui_sprites.h"
@@ -20,16 +20,6 @@ bool isWebAddress(const std::string& url) {
 }
 
 }  // namespace
-
-platform::SpriteRef ProfilePictureDownload::SpriteOf(const platform::Picture& picture) {
-    auto bitmap = std::make_shared<platform::Bitmap>();
-    bitmap->width = picture.width;
-    bitmap->height = picture.height;
-    bitmap->format = platform::Bitmap::Format::RGB565;
-    bitmap->pixels.resize(picture.pixels.size() * sizeof(std::uint16_t));
-    std::memcpy(bitmap->pixels.data(), picture.pixels.data(), bitmap->pixels.size());
-    return {picture.name, std::move(bitmap)};
-}
 
 void ProfilePictureDownload::DownloadUserProfilePicture() {
     GlobalGameManager* game = GlobalGameManager::instance;
@@ -56,7 +46,7 @@ void ProfilePictureDownload::DownloadUserProfilePicture() {
         web->DownloadImage(url, kDownloadName,
                            [](std::optional<platform::Picture> picture, std::string) {
                                if (!picture || !GlobalGameManager::instance) return;
-                               GlobalGameManager::userProfileSprite = SpriteOf(*picture);
+                               GlobalGameManager::userProfileSprite = api::pictureSprite(*picture);
                                refreshHeader(*GlobalGameManager::instance);
                            });
     }

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <string>
-
-#include "platform/net/http/picture.h"
-#include "platform/scene/components.h"
-
 namespace ludo::app {
 
 // The signed-in user's picture: the built-in avatar at once, then the account's own
@@ -17,8 +12,6 @@ class ProfilePictureDownload {
     static constexpr const char* kDownloadName = "facebook";
 
     static void DownloadUserProfilePicture();
-    // A downloaded picture as something the scene can show.
-    static platform::SpriteRef SpriteOf(const platform::Picture& picture);
 };
 
 }  // namespace ludo::app
