@@ -10,6 +10,7 @@
 #include "api/web_services.h"
 #include "app/client/scene_templates.h"
 #include "app/controller/global_game_manager.h"
+#include "app/screens/back_button_handller.h"
 #include "app/script/script_runner.h"
 #include "app/settings/deployment_settings_loader.h"
 #include "device/native_functionality_integration.h"
@@ -43,6 +44,7 @@ struct ClientApp::Services {
     std::unique_ptr<platform::DesktopPicturePicker> picker;
     std::unique_ptr<device::NativeFunctionalityIntegration> device;
     std::unique_ptr<GlobalGameManager> game;
+    std::unique_ptr<BackButtonHandller> backKey;
     std::unique_ptr<script::ScriptRunner> script;
     platform::LifeToken life;
 };
@@ -53,6 +55,7 @@ ClientApp::~ClientApp() {
     // The scenes and their screens go before the services they use.
     if (services_) {
         services_->script.reset();
+        services_->backKey.reset();
         services_->game.reset();
         services_->device.reset();
         services_->sound.reset();
@@ -203,6 +206,7 @@ int ClientApp::run() {
     s.device = std::make_unique<device::NativeFunctionalityIntegration>(
         scene_, *s.store, device::DeviceFacilities{s.permissions, *s.shareSheet, s.opener, *s.picker},
         settings_.webSite.rootUrl());
+    s.backKey = std::make_unique<BackButtonHandller>(scene_);
     s.sound->Start();
 
     if (options_.offlineMatchPlayers) {
