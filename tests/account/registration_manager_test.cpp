@@ -1,6 +1,7 @@
 #include "account/registration_manager.h"
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 
 #include "account/otp_manager.h"
 #include "account/registration_pages.h"
@@ -148,7 +149,10 @@ TEST_F(Registration, AnUnknownNumberIsRegisteredUnderAGeneratedNameAndVerifiedIn
     EXPECT_TRUE(loadingShown());
     const json signUp = bodyOf("/signUp");
     const std::string name = signUp["name"];
-    ASSERT_TRUE(std::regex_match(name, std::regex("USER_12[0-9]{4,5}"))) << name;
+    ASSERT_TRUE(name.starts_with("USER_12")) << name;
+    ASSERT_TRUE(std::all_of(name.begin() + 7, name.end(), [](unsigned char c) {
+        return std::isdigit(c);
+    })) << name;
     const int number = std::stoi(name.substr(7));
     EXPECT_GE(number, 1000);
     EXPECT_LT(number, 90000);

@@ -383,6 +383,41 @@ TEST_F(MainMenu, RefusedRefreshes) {
     }
 }
 
+TEST_F(MainMenu, ADeviceChangeFromTheRefreshStoresTheMovedAccount) {
+    storeUser(true);
+    startPastSplash();
+    answer("/login", json{{"status", false}, {"message", "Device Id not matched"}});
+    EXPECT_EQ(label("Layer3/Message/Card/DualButtonPopUp/YesButton/Text"), "Yes");
+    EXPECT_EQ(label("Layer3/Message/Card/DualButtonPopUp/NoButton/Text"), "No");
+    pressYes();
+    EXPECT_TRUE(loadingShown());
+    const json update = bodyOf("/updateDevice");
+    EXPECT_EQ(update["email"], "9876543210");
+    EXPECT_EQ(update["LoginType"], "phone");
+    EXPECT_TRUE(update["password"].is_null());
+    answer("/updateDevice",
+           json{{"status", 1},
+                {"message", "Device Id updated successfully"},
+                {"result", {{"userId", "17"}, {"name", "Asha K"}, {"mainWallet", "20"}}}});
+    EXPECT_FALSE(loadingShown());
+    EXPECT_EQ(record().mainWallet, "20");
+    EXPECT_EQ(record().coins, "20");
+    EXPECT_EQ(PlayerPrefsData::GetPlayerPersonalDetails().record->userName, "Asha K");
+    EXPECT_EQ(label("Layer1/MainMenu/Header/UserName"), "Asha K");
+
+    MainMenuStartup::instance->OnServerResponseFound(api::RequestType::UpdateDeviceId,
+                                                     R"({"status":0})", true, "");
+    EXPECT_EQ(popupText(), "Server response not found.");
+}
+
+TEST_F(MainMenu, ShareHandsTheReferralCodeToTheShareSheet) {
+    openMainMenuWith(json{{"userId", "17"}, {"referalCode", "ASHA1"}});
+    loop.runFor(0.6);
+    press("Layer1/MainMenu/BottomBar/share");
+    ASSERT_EQ(shareSheet.texts.size(), 1u);
+    EXPECT_NE(shareSheet.texts[0].find("ASHA1"), std::string::npos);
+}
+
 TEST_F(MainMenu, ABlockedAccountIsToldToContactUsAndTheClientQuits) {
     storeUser(true);
     startPastSplash();
