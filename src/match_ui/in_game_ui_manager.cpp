@@ -33,7 +33,8 @@ constexpr double kPopUpStay = 3.0;
 constexpr double kPopUpShrink = 0.5;
 constexpr double kPopUpHideDelay = 0.6;
 constexpr float kTopBarY = UiStyle::canvasHeight / 2 - UiStyle::margin - UiStyle::tapHeight / 2;
-constexpr float kInfoLineY = kTopBarY - UiStyle::tapHeight / 2 - UiStyle::gap - 30;
+// The variant and prize lines sit in the free band under the lower seat panels.
+constexpr float kInfoLineY = -UiStyle::canvasHeight / 2 + UiStyle::margin + 106;
 constexpr float kTopIconWidth = 112;
 
 std::string variantLabel(app::Gametype gametype) {
@@ -158,8 +159,7 @@ void InGameUiManager::buildTopBar() {
                                    UiStyle::small);
     Balance->text->bold = true;
 
-    // Under the bar on the left (the seat panel of the top right sits beside it): the
-    // variant and the prize.
+    // The variant and the prize, at the bottom left.
     const float lineLeft = -UiStyle::canvasWidth / 2 + UiStyle::margin;
     const float lineWidth = UiStyle::canvasWidth / 2 - UiStyle::margin;
     Gamemode_classic = &ScreenLayout::Label(*canvas, "Gamemode_classic", "",
