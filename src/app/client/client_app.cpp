@@ -15,6 +15,7 @@
 #include "app/settings/deployment_settings_loader.h"
 #include "device/native_functionality_integration.h"
 #include "platform/device/clipboard.h"
+#include "platform/device/location_service.h"
 #include "platform/device/permissions.h"
 #include "platform/device/picture_picker.h"
 #include "platform/device/share_sheet.h"
@@ -38,6 +39,7 @@ struct ClientApp::Services {
     std::unique_ptr<api::WebServices> web;
     std::unique_ptr<platform::media::SoundManager> sound;
     platform::DesktopPermissions permissions;
+    platform::DesktopLocationService location;
     std::unique_ptr<platform::Clipboard> clipboard;
     std::unique_ptr<platform::ClipboardShareSheet> shareSheet;
     platform::DesktopOpener opener;
@@ -201,7 +203,11 @@ int ClientApp::run() {
     SceneContext context{scene_, settings_, *s.web, options_.autoplay};
     registerSceneTemplates(context);
 
-    s.game = std::make_unique<GlobalGameManager>(scene_, *s.store, serverHooks(*s.web, s.life.watch()));
+    ControllerHooks hooks = serverHooks(*s.web, s.life.watch());
+    hooks.location = &s.location;
+    hooks.permissions = &s.permissions;
+    hooks.quit = [&s] { s.runner->quit(0); };
+    s.game = std::make_unique<GlobalGameManager>(scene_, *s.store, std::move(hooks));
     installMenuHooks(s.game->hooks());
     s.device = std::make_unique<device::NativeFunctionalityIntegration>(
         scene_, *s.store, device::DeviceFacilities{s.permissions, *s.shareSheet, s.opener, *s.picker},

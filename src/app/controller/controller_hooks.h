@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/device/location_service.h"
+#include "platform/device/permissions.h"
+
 namespace ludo::app {
 
 // What the controller asks of higher layers. Each hook is installed by the part that
@@ -31,6 +34,10 @@ struct ControllerHooks {
     std::function<void()> stopMatch;
     // Quits the application.
     std::function<void()> quit;
+
+    // The device position for the withdrawal requests; none means no position at all.
+    platform::LocationService* location = nullptr;
+    platform::Permissions* permissions = nullptr;
 };
 
 }  // namespace ludo::app

@@ -1,5 +1,7 @@
 #include "app/controller/global_game_manager.h"
 
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "app/records/player_prefs_data.h"
@@ -22,6 +24,16 @@ std::optional<float> GlobalGameManager::total__withdraw = 0.0f;
 
 namespace {
 constexpr double kGarbageCollectDelay = 0.5;
+constexpr double kLocationStartDelay = 3.0;
+constexpr double kLocationWaitStep = 1.0;
+constexpr float kLocationAccuracyMetres = 500;
+constexpr const char* kCoarseLocation = "android.permission.ACCESS_COARSE_LOCATION";
+
+std::string shortestText(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? std::string(buffer, end) : std::string("0");
+}
 constexpr const char* kBuiltInUserPicture = "user_icon/user";
 }  // namespace
 
@@ -34,6 +46,7 @@ GlobalGameManager::GlobalGameManager(platform::Scene& scene, platform::KeyValueS
     total_referal_count = 0;
     total_ref_earning = total__earning = total__deposit = total__withdraw = 0.0f;
     PlayerPrefsData::useStore(&store_);
+    if (auto* loop = platform::MainLoop::currentOrNull()) loop->start(locationFetch(), life_.watch());
     if (hooks_.fetchSocialLinks) hooks_.fetchSocialLinks();
     loadRecords();
     isLoadingFirstTime = true;
@@ -52,6 +65,31 @@ void GlobalGameManager::loadRecords() {
     playerProgressData = std::move(records.playerProgressData);
     settingsData = std::move(records.settingsData);
     matchDetails = std::move(records.matchDetails);
+}
+
+platform::Routine GlobalGameManager::locationFetch() {
+    co_await platform::wait(kLocationStartDelay);
+    platform::Permissions* permissions = hooks_.permissions;
+    if (permissions && !permissions->isGranted(kCoarseLocation)) permissions->request(kCoarseLocation);
+    platform::LocationService* location = hooks_.location;
+    if (!location || !location->isEnabledByUser()) {
+        log::info("Android and Location not enabled");
+        co_return;
+    }
+    location->start(kLocationAccuracyMetres, kLocationAccuracyMetres);
+    if (location->status() == platform::LocationService::Status::Initializing) {
+        // The allowance is a single step: after it the fetch gives up whatever the state.
+        co_await platform::waitRealtime(kLocationWaitStep);
+        log::info("Timed out");
+        co_return;
+    }
+    if (location->status() == platform::LocationService::Status::Running) {
+        const auto position = location->lastPosition();
+        location_data = shortestText(position.latitude) + "_" + shortestText(position.longitude);
+        location->stop();
+    } else {
+        log::info("Unable to determine device location. Failed with status " + platform::statusName(location->status()));
+    }
 }
 
 void GlobalGameManager::Start() {

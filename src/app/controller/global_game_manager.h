@@ -14,6 +14,7 @@
 #include "app/records/player_progress_data.h"
 #include "app/records/settings_data.h"
 #include "platform/loop/life_token.h"
+#include "platform/loop/routine.h"
 #include "platform/scene/components.h"
 #include "platform/scene/scene.h"
 #include "platform/store/key_value_store.h"
@@ -143,6 +144,7 @@ public:
 private:
     void loadRecords();
     void destroyLiveScene();
+    platform::Routine locationFetch();
 
     platform::Scene& scene_;
     platform::KeyValueStore& store_;

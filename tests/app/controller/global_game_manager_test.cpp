@@ -190,6 +190,55 @@ TEST_F(ControllerTest, ForegroundResumesTheSocketOnlyInNetworkedMatches) {
     }
 }
 
+struct FakeLocation : platform::LocationService {
+    bool enabled = true;
+    Status afterStart = Status::Running;
+    Status current = Status::Stopped;
+    int starts = 0;
+    int stops = 0;
+    bool isEnabledByUser() const override { return enabled; }
+    void start(float, float) override {
+        ++starts;
+        current = afterStart;
+    }
+    Status status() const override { return current; }
+    Position lastPosition() const override { return {12.5f, 77.25f}; }
+    void stop() override {
+        ++stops;
+        current = Status::Stopped;
+    }
+};
+
+TEST_F(ControllerTest, LocationFetchWaitsThreeSecondsAndKeepsNotFoundUnlessRunning) {
+    struct Case {
+        bool enabled;
+        platform::LocationService::Status afterStart;
+        std::string expected;
+        int starts;
+    };
+    using Status = platform::LocationService::Status;
+    const Case cases[] = {
+        {true, Status::Running, "12.5_77.25", 1},
+        {false, Status::Running, "not_found", 0},
+        {true, Status::Initializing, "not_found", 1},
+        {true, Status::Failed, "not_found", 1},
+    };
+    for (const auto& c : cases) {
+        FakeLocation location;
+        location.enabled = c.enabled;
+        location.afterStart = c.afterStart;
+        ControllerHooks hooks;
+        hooks.location = &location;
+        auto controller = makeController(hooks);
+        loop.runFor(2.9);
+        EXPECT_EQ(location.starts, 0);
+        loop.runFor(1.5);
+        EXPECT_EQ(controller->location_data, c.expected);
+        EXPECT_EQ(location.starts, c.starts);
+        EXPECT_EQ(location.stops, c.expected == "not_found" ? 0 : 1);
+    }
+}
+
 TEST(CameraSize, FollowsTheScreenProportions) {
     EXPECT_FLOAT_EQ(GlobalGameManager::AdjustCameraSize(7.5f, 1080, 1920), 5.0f * (1920.0f / 1080.0f));
     EXPECT_FLOAT_EQ(GlobalGameManager::AdjustCameraSize(7.5f, 0, 1920), 7.5f);
