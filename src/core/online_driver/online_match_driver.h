@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/online_driver/online_match_screens.h"
+#include "online/incoming_payloads.h"
+#include "platform/loop/routine.h"
+
+namespace ludo::app {
+class GlobalGameManager;
+}
+
+namespace ludo::online {
+class SocketController;
+}
+
+namespace ludo::platform {
+class SceneObject;
+}
+
+namespace ludo::core {
+
+class InGameManager;
+
+// Drives a networked match from the server's events: the start, the seats' data and
+// token table, the turn, the other players' throws and moves, the countdowns, chat,
+// the winner, and leaving the table. The match controller is the scene's
+// `InGameManager::instance`; events that arrive without one have no effect, and so has
+// every event whose argument does not have the expected shape. The table is left through
+// the scene's `TableLeaver`.
+class OnlineMatchDriver {
+  public:
+    static constexpr double kLeaveDelay = 2.0;
+
+    // Routines run on `owner` and end with it.
+    OnlineMatchDriver(app::GlobalGameManager& game, online::SocketController& socket,
+                      OnlineMatchScreens screens, platform::SceneObject& owner);
+
+    // Each handler takes the event's argument list as JSON text.
+    void OnPlayerDataFound(const std::string& data);
+    void OnMatchStartCountDownFound(const std::string& data);
+    void OnPlayerTurnCountDownFound(const std::string& data);
+    void OnDiceResultFound(const std::string& data);
+    void OnTokenMoveEventFound(const std::string& data);
+    void OnMessageFound(const std::string& data);
+    void OnBotFound(const std::string& data);
+
+    static std::string CheckWinnerId(const std::vector<online::PlayerObject>& players);
+    static std::string GetPlayerIdWhosTurn(const std::vector<online::PlayerObject>& players);
+    // Scores, lives, quick-mode gates, the Moves36 list, players who left and the token
+    // table, entry by entry.
+    void ReadPlayerData(const std::vector<online::PlayerObject>& players);
+
+    // Waits 2 s, then leaves the table towards the menu's LudoMenu screen.
+    void leavetablecalling();
+
+    bool matchControllerExists() const;
+
+    // "isBotWinner": a server bot won. Kept for the match; nothing reads it yet.
+    bool isBotWinner = false;
+
+  private:
+    InGameManager* manager() const;
+    void StartMatch(const std::vector<online::PlayerObject>& players);
+    bool IsValidStart(const std::vector<online::PlayerObject>& players) const;
+    platform::Routine WaitAndLeaveTable();
+
+    app::GlobalGameManager& game_;
+    online::SocketController& socket_;
+    OnlineMatchScreens screens_;
+    platform::SceneObject& owner_;
+    bool waitTimedOut_ = false;
+};
+
+}  // namespace ludo::core
