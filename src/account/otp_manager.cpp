@@ -11,7 +11,7 @@ namespace ludo::account {
 namespace {
 
 // "Not yet": dimmed against the dark page.
-constexpr platform::Color kDisabled = app::UiStyle::secondaryText.withAlpha(110);
+constexpr platform::Color kDisabled = platform::Color::hex(0x6B7A93);
 
 // The number in "in " + number + " s".
 int secondsIn(std::string_view label) {
