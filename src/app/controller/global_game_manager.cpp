@@ -53,7 +53,7 @@ GlobalGameManager::GlobalGameManager(platform::Scene& scene, platform::KeyValueS
 }
 
 GlobalGameManager::~GlobalGameManager() {
-    destroyLiveScene();
+    if (previousScene) scene_.root().detach(*previousScene);
     PlayerPrefsData::useStore(nullptr);
     if (instance == this) instance = nullptr;
 }
@@ -104,16 +104,11 @@ void GlobalGameManager::Start() {
 
 void GlobalGameManager::destroyLiveScene() {
     if (!previousScene) return;
-    if (auto owned = scene_.root().detach(*previousScene)) {
-        // Detached now so the new scene never sees the old one; freed at the end of
-        // the frame so that a caller inside the old scene returns safely.
-        auto* raw = owned.release();
-        if (auto* loop = platform::MainLoop::currentOrNull()) {
-            raw->destroy();
-            loop->atEndOfFrame([raw] { delete raw; });
-        } else {
-            delete raw;
-        }
+    if (std::shared_ptr<platform::SceneObject> owned = scene_.root().detach(*previousScene)) {
+        // Detached now so the new scene never sees the old one; freed at the end of the
+        // frame (or with the loop) so that a caller inside the old scene returns safely.
+        owned->destroy();
+        if (auto* loop = platform::MainLoop::currentOrNull()) loop->atEndOfFrame([owned] {});
     }
     previousScene = nullptr;
 }

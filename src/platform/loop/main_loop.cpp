@@ -38,6 +38,9 @@ struct MainLoop::TaskEntry {
 MainLoop::MainLoop() : previous_(currentLoop) { currentLoop = this; }
 
 MainLoop::~MainLoop() {
+    // What waited for the end of a frame (objects to free) goes while this loop is current.
+    auto pending = std::move(endOfFrame_);
+    pending.clear();
     for (auto& entry : tasks_) destroyTask(*entry);
     currentLoop = previous_;
 }
