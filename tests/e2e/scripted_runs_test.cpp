@@ -171,6 +171,17 @@ TEST_F(ScriptedRuns, AFirstStartSignsInPlaysAgainstTheComputerAndUploadsTheProgr
     EXPECT_EQ(second.exitCode, 0) << second.output;
 }
 
+TEST_F(ScriptedRuns, ASignedInUserSeesThePopUpsTheSettingsAndTheResultOfAWin) {
+    ASSERT_FALSE(createAccount("Ravi Kumar", "9833344455").empty());
+    // Seed 4 gives the user's seat the win in a two-player match against the computer.
+    const RunResult result = run("screens_tour.txt", {"--autoplay", "--seed", "4"});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    for (const char* shot : {"popup_one_button.png", "settings_theme.png", "settings_account.png",
+                             "local_player_selection.png", "popup_two_button.png", "result_offline_win.png"}) {
+        EXPECT_TRUE(fs::exists(screenshots() / shot)) << shot;
+    }
+}
+
 TEST_F(ScriptedRuns, AnUnknownNumberIsRegisteredUnderAGeneratedName) {
     const RunResult result = run("new_number.txt");
     EXPECT_EQ(result.exitCode, 0) << result.output;

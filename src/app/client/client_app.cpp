@@ -13,6 +13,7 @@
 #include "app/screens/back_button_handller.h"
 #include "app/script/script_runner.h"
 #include "app/settings/deployment_settings_loader.h"
+#include "core/rules/seeded_random.h"
 #include "device/native_functionality_integration.h"
 #include "platform/device/clipboard.h"
 #include "platform/device/location_service.h"
@@ -48,6 +49,7 @@ struct ClientApp::Services {
     std::unique_ptr<GlobalGameManager> game;
     std::unique_ptr<BackButtonHandller> backKey;
     std::unique_ptr<script::ScriptRunner> script;
+    std::unique_ptr<core::rules::SeededRandom> random;
     platform::LifeToken life;
 };
 
@@ -200,7 +202,8 @@ int ClientApp::run() {
     });
     s.picker = std::make_unique<platform::DesktopPicturePicker>([this](std::function<void()> fn) { loop_.post(std::move(fn)); });
 
-    SceneContext context{scene_, settings_, *s.web, options_.autoplay};
+    if (options_.seed) s.random = std::make_unique<core::rules::SeededRandom>(*options_.seed);
+    SceneContext context{scene_, settings_, *s.web, options_.autoplay, s.random.get()};
     registerSceneTemplates(context);
 
     ControllerHooks hooks = serverHooks(*s.web, s.life.watch());

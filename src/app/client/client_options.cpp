@@ -19,6 +19,7 @@ ParsedOptions parseClientOptions(int argc, char** argv) {
     app.add_option("--offline-match", options.offlineMatchPlayers, "Open an offline match against the computer")
         ->check(CLI::Range(2, 4));
     app.add_flag("--autoplay", options.autoplay, "The computer plays the user's seat too");
+    app.add_option("--seed", options.seed, "Seed of the dice and the computer's choices (reproducible runs)");
     app.add_flag("-v,--verbose", options.verbose, "Log information lines as well as errors");
     try {
         app.parse(argc, argv);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct ClientOptions {
     int height = 0;
     std::optional<int> offlineMatchPlayers;  // open an offline match at once
     bool autoplay = false;                   // the computer plays the user's seat too
+    std::optional<std::uint64_t> seed;       // the same dice and choices on every run
     bool verbose = false;
 };
 

@@ -40,6 +40,7 @@ void buildMatchScene(platform::SceneObject& matchScene, SceneContext& context) {
     core::MatchServices match;
     match.sounds = &services.sounds;
     match.analytics = &services.analytics;
+    match.random = context.random;
     match_ui::MatchScreenHooks::Fill(match.hooks);
     core::BuildMatchBoard(matchScene, context.scene, game, match);
     if (context.autoplay) matchScene.addBehaviour<Autoplayer>(context.scene);

@@ -3,6 +3,7 @@
 #include "api/web_services.h"
 #include "app/controller/controller_hooks.h"
 #include "app/settings/deployment_settings.h"
+#include "core/rules/random_source.h"
 #include "platform/scene/scene.h"
 
 namespace ludo::app::client {
@@ -13,6 +14,8 @@ struct SceneContext {
     const DeploymentSettings& settings;
     api::WebServices& web;
     bool autoplay = false;
+    // Dice and computer choices of every match; empty: seeded by the device.
+    core::rules::RandomSource* random = nullptr;
 };
 
 // Registers the two scenes ("MainMenuScene", "InGameScene") and every screen template of
