@@ -203,7 +203,7 @@ int ClientApp::run() {
     s.picker = std::make_unique<platform::DesktopPicturePicker>([this](std::function<void()> fn) { loop_.post(std::move(fn)); });
 
     if (options_.seed) s.random = std::make_unique<core::rules::SeededRandom>(*options_.seed);
-    SceneContext context{scene_, settings_, *s.web, options_.autoplay, s.random.get()};
+    SceneContext context{scene_, settings_, *s.web, *s.reachability, options_.autoplay, s.random.get()};
     registerSceneTemplates(context);
 
     ControllerHooks hooks = serverHooks(*s.web, s.life.watch());

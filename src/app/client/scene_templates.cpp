@@ -9,8 +9,10 @@
 #include "app/menu/main_menu_startup.h"
 #include "app/menu/main_menu_templates.h"
 #include "app/screens/menu_screen_templates.h"
+#include "core/match/in_game_manager.h"
 #include "core/match/match_board_template.h"
 #include "core/match/service_match_sounds.h"
+#include "core/online_driver/online_match_session.h"
 #include "match_ui/in_game_manager_control.h"
 #include "match_ui/in_game_screen_templates.h"
 #include "match_ui/in_game_ui_manager.h"
@@ -33,15 +35,49 @@ struct MatchSceneServices : platform::Behaviour {
     }
 };
 
+bool isNetworked(GameMode mode) {
+    return mode == GameMode::ONLINE || mode == GameMode::PlAY_WITH_FRIENDS || mode == GameMode::TOURNAMENT;
+}
+
+// The in-match screens' side of the socket client: pop-ups, the loading and connection
+// screens, the way back to the menu and the Timer game's clock.
+online::SocketControllerHooks socketScreenHooks(match_ui::InGameUiManager& ui) {
+    using match_ui::InGameUiManager;
+    online::SocketControllerHooks hooks;
+    hooks.closeConnectionMessage = [&ui] { ui.DestroyOldScreen(InGameScreens::SocketMessage); };
+    hooks.showLoadingScreen = [&ui] { ui.ShowScreen(InGameScreens::LoadingScreen); };
+    hooks.closeLoadingScreen = [&ui] { ui.DestroyOldScreen(InGameScreens::LoadingScreen); };
+    hooks.showMessage = [&ui](const std::string& text, const std::string& button, std::function<void()> action) {
+        ui.ShowMessage(text, std::move(action), button);
+    };
+    hooks.showTwoButtonMessage = [&ui](const std::string& text, const std::string& first,
+                                       std::function<void()> firstAction, const std::string& second,
+                                       std::function<void()> secondAction) {
+        ui.ShowMessage(text, std::move(firstAction), std::move(secondAction), first, second);
+    };
+    hooks.returnToLudoMenu = [] {
+        if (auto* match = match_ui::MatchControl::current()) match->LoadMainMenu(MainMenuScreens::LudoMenu);
+    };
+    hooks.timerClockLabel = []() -> platform::SceneObject* {
+        auto* match = core::InGameManager::instance;
+        return match ? match->parts().matchClockBox : nullptr;
+    };
+    return hooks;
+}
+
 void buildMatchScene(platform::SceneObject& matchScene, SceneContext& context) {
     GlobalGameManager& game = *GlobalGameManager::instance;
-    matchScene.addBehaviour<match_ui::InGameUiManager>(matchScene);
+    auto& ui = matchScene.addBehaviour<match_ui::InGameUiManager>(matchScene);
     auto& services = matchScene.addBehaviour<MatchSceneServices>();
     core::MatchServices match;
     match.sounds = &services.sounds;
     match.analytics = &services.analytics;
     match.random = context.random;
     match_ui::MatchScreenHooks::Fill(match.hooks);
+    if (isNetworked(game.matchDetails.gameMode)) {
+        core::OnlineMatchSession::Setup setup{game, context.settings, context.reachability, socketScreenHooks(ui), {}, {}};
+        match.connection = &core::OnlineMatchSession::Start(matchScene, std::move(setup)).connection();
+    }
     core::BuildMatchBoard(matchScene, context.scene, game, match);
     if (context.autoplay) matchScene.addBehaviour<Autoplayer>(context.scene);
 }

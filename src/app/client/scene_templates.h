@@ -4,6 +4,7 @@
 #include "app/controller/controller_hooks.h"
 #include "app/settings/deployment_settings.h"
 #include "core/rules/random_source.h"
+#include "platform/net/http/reachability.h"
 #include "platform/scene/scene.h"
 
 namespace ludo::app::client {
@@ -13,6 +14,7 @@ struct SceneContext {
     platform::Scene& scene;
     const DeploymentSettings& settings;
     api::WebServices& web;
+    const platform::Reachability& reachability;
     bool autoplay = false;
     // Dice and computer choices of every match; empty: seeded by the device.
     core::rules::RandomSource* random = nullptr;
