@@ -116,6 +116,18 @@ void TcpProxy::run() {
             while (read(wakeRead_, drained, sizeof drained) > 0) {
             }
         }
+        // Only the connections that were polled; one accepted below waits for the next round.
+        for (std::size_t i = 0; 2 + 2 * i < fds.size(); ++i) {
+            const pollfd& fromClient = fds[2 + 2 * i];
+            const pollfd& fromServer = fds[3 + 2 * i];
+            auto& pair = pairs[i];
+            for (const auto& [from, to] :
+                 {std::pair{&fromClient, pair.second}, std::pair{&fromServer, pair.first}}) {
+                if (pair.first < 0 || !(from->revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                const ssize_t got = recv(from->fd, buffer.data(), buffer.size(), 0);
+                if (got <= 0 || !sendAll(to, buffer.data(), got)) closePair(pair);
+            }
+        }
         if (fds[1].revents & POLLIN) {
             const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
             if (client >= 0) {
@@ -126,17 +138,6 @@ void TcpProxy::run() {
                 } else {
                     pairs.emplace_back(client, server);
                 }
-            }
-        }
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            const pollfd& fromClient = fds[2 + 2 * i];
-            const pollfd& fromServer = fds[3 + 2 * i];
-            auto& pair = pairs[i];
-            for (const auto& [from, to] :
-                 {std::pair{&fromClient, pair.second}, std::pair{&fromServer, pair.first}}) {
-                if (pair.first < 0 || !(from->revents & (POLLIN | POLLHUP | POLLERR))) continue;
-                const ssize_t got = recv(from->fd, buffer.data(), buffer.size(), 0);
-                if (got <= 0 || !sendAll(to, buffer.data(), got)) closePair(pair);
             }
         }
     }
