@@ -18,6 +18,12 @@ class BotRoster {
     this.nextId = FIRST_BOT_ID;
   }
 
+  // A bot id already in use (a table taken up after a restart): new bots get later ids.
+  reserve(userId) {
+    const id = Number(userId);
+    if (Number.isSafeInteger(id) && id >= this.nextId) this.nextId = id + 1;
+  }
+
   next(takenNames) {
     let userId = '';
     for (let attempt = 0; attempt < MAX_ID_ATTEMPTS && userId === ''; attempt += 1) {

@@ -1,7 +1,8 @@
 'use strict';
 // Starts the match servers of the sandbox: Classic and Timer, Moves36,
 // LudoEkGoti, and the tournament server on a host of its own. See README.md
-// for the options.
+// for the options. With a data directory the tables in play are kept in
+// DIR/match_tables.sqlite and taken up again after the process was killed.
 
 const { resolveTiming } = require('./timing');
 const { RoomCatalogue } = require('./rooms');
@@ -10,6 +11,7 @@ const { Lobby } = require('./lobby');
 const { PrivateRooms } = require('./private_rooms');
 const { Tournaments } = require('./tournaments');
 const { createSettlement } = require('./settlement');
+const { openTableStore } = require('./table_store');
 const { matchRoutes } = require('./http_routes');
 const { tournamentRoutes } = require('./tournament_routes');
 const { attachSocketHandlers } = require('./socket_handlers');
@@ -20,34 +22,55 @@ const DEFAULT_PORTS = { classic: 3002, moves36: 3003, ekGoti: 3004, tournament: 
 const SILENT_LOG = { info() {}, error(text) { process.stderr.write(`${text}\n`); } };
 
 async function startOne(kind, shared) {
-  const { host, ports, tls, testMode, timing, random, log, accounts, settlement, options } = shared;
+  const { host, ports, tls, testMode, timing, random, log, accounts, settlement, store, options } = shared;
   const catalogue = new RoomCatalogue(kind, options.rooms?.[kind]);
   const tournaments = kind === 'tournament' ? new Tournaments({ definitions: options.tournaments, timing, accounts, log }) : null;
   const sessions = new Sessions();
   let io = null;
   const transport = { emit: (socketId, event, arg) => io.to(socketId).emit(event, arg) };
-  const lobby = new Lobby({ kind, catalogue, timing, random, log, transport, accounts, settlement, tournamentEvents: tournaments });
+  const lobby = new Lobby({
+    kind, catalogue, timing, random, log, transport, accounts, settlement, tournamentEvents: tournaments,
+    store: kind === 'tournament' ? null : store,
+  });
   if (tournaments) tournaments.lobby = lobby;
   const privateRooms = new PrivateRooms(lobby);
   const routes = [matchRoutes({ catalogue, lobby })];
   if (tournaments) routes.push(tournamentRoutes({ tournaments }));
-  const server = await startServer({
-    name: kind,
-    host: kind === 'tournament' ? ports.tournamentHost : host,
-    port: ports[kind],
-    tls: kind === 'tournament' ? null : tls,
-    routes,
-    log,
-    attach: (socketServer) => {
-      io = socketServer;
-      attachSocketHandlers(io, { lobby, privateRooms, sessions, accounts, tournaments, testMode, log });
-    },
-  });
+  const stopTables = () => {
+    lobby.abandon();
+    if (tournaments) tournaments.shutdown();
+  };
+  let server;
+  try {
+    server = await startServer({
+      name: kind,
+      host: kind === 'tournament' ? ports.tournamentHost : host,
+      port: ports[kind],
+      tls: kind === 'tournament' ? null : tls,
+      routes,
+      log,
+      attach: (socketServer) => {
+        io = socketServer;
+        attachSocketHandlers(io, { lobby, privateRooms, sessions, accounts, tournaments, testMode, log });
+        // Before the server listens, so a phone coming back finds its table.
+        const playing = lobby.restore();
+        if (playing > 0) log.info(`${kind}: ${playing} table(s) in play taken up again`);
+      },
+    });
+  } catch (error) {
+    stopTables();
+    throw error;
+  }
   return {
     address: { host: server.host, port: server.port, url: server.url },
     close: async () => {
       lobby.shutdown();
       if (tournaments) tournaments.shutdown();
+      await server.close();
+    },
+    // Start-up failed: stop without settling anything; saved tables stay saved.
+    abandon: async () => {
+      stopTables();
       await server.close();
     },
   };
@@ -62,7 +85,7 @@ function resolvePorts(given = {}) {
   return ports;
 }
 
-// options: { host, ports, testMode, accounts, log, tls: {key, cert}, timing, rooms, tournaments, random }
+// options: { host, ports, testMode, accounts, log, tls: {key, cert}, timing, rooms, tournaments, random, dataDir }
 // The tournament server always speaks plain HTTP; `tls` applies to the other three.
 async function startMatchServers(options = {}) {
   if (!options.accounts) throw new Error('startMatchServers needs the account interface (accounts)');
@@ -78,15 +101,29 @@ async function startMatchServers(options = {}) {
     accounts: options.accounts,
     options,
   };
-  shared.settlement = createSettlement({ accounts: shared.accounts, log: shared.log });
+  shared.store = options.dataDir ? openTableStore(options.dataDir, { lock: true }) : null;
+  if (shared.store) {
+    for (const orphan of shared.store.takeOrphanSteps()) {
+      shared.log.error(`match ${orphan.matchId}: ${orphan.step} (${orphan.state}) belongs to no saved table; check the account by hand`);
+    }
+  }
+  shared.settlement = createSettlement({ accounts: shared.accounts, log: shared.log, journal: shared.store });
   const running = {};
-  const close = async () => {
-    await Promise.all(Object.values(running).map((server) => server.close()));
+  let closing = null;
+  const close = () => {
+    if (!closing) {
+      closing = (async () => {
+        await Promise.all(Object.values(running).map((server) => server.close()));
+        if (shared.store) shared.store.close();
+      })();
+    }
+    return closing;
   };
   try {
     for (const kind of KINDS) running[kind] = await startOne(kind, shared);
   } catch (error) {
-    await close();
+    await Promise.all(Object.values(running).map((server) => server.abandon()));
+    if (shared.store) shared.store.close();
     throw error;
   }
   const servers = Object.fromEntries(KINDS.map((kind) => [kind, running[kind].address]));

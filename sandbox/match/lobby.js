@@ -4,6 +4,10 @@
 // resuming, and the player counts. A user sits at one table per server at a
 // time; joining another table leaves the previous one. Private rooms are in
 // private_rooms.js and use the same registry.
+//
+// With a table store, started tables are saved as they change and restore()
+// takes them up again when the server starts after it was killed; a clean
+// shutdown() gives back the entries of matches in play and clears the store.
 
 const { Table } = require('./table');
 const { BotRoster } = require('./bots');
@@ -20,7 +24,8 @@ function identityOf(account) {
 
 class Lobby {
   // tournamentEvents: { ended(table, winner), walkover(table, seats) } on the tournament server.
-  constructor({ kind, catalogue, timing, random, log, transport, accounts, settlement, tournamentEvents = null }) {
+  // store: the table store (table_store.js), or null to keep tables in memory only.
+  constructor({ kind, catalogue, timing, random, log, transport, accounts, settlement, tournamentEvents = null, store = null }) {
     this.kind = kind;
     this.catalogue = catalogue;
     this.timing = timing;
@@ -30,6 +35,7 @@ class Lobby {
     this.accounts = accounts;
     this.settlement = settlement;
     this.tournamentEvents = tournamentEvents;
+    this.store = store;
     this.roster = new BotRoster(random, (id) => Boolean(this.safeFindUser(id)));
     this.tables = new Map();
     this.byUser = new Map();
@@ -74,24 +80,101 @@ class Lobby {
       seatRemoved: (table, userId) => {
         if (this.byUser.get(userId) === table) this.byUser.delete(userId);
       },
+      changed: (table) => this.save(table),
       closed: (table) => {
         this.tables.delete(table.id);
+        if (this.store) this.store.remove(this.kind, table.id, table.matchId);
         for (const listener of this.closedListeners) listener(table);
       },
     };
   }
 
-  createTable(config) {
-    const table = new Table(config, {
+  tableDeps(config) {
+    return {
       timing: this.timing,
       random: this.random,
       log: this.log,
       transport: this.transport,
       roster: this.roster,
       hooks: this.hooks(config),
-    });
+    };
+  }
+
+  createTable(config) {
+    const table = new Table(config, this.tableDeps(config));
     this.tables.set(table.id, table);
     return table;
+  }
+
+  // Saves a started table. Tournament tables are not kept: their tournament
+  // lives in memory only.
+  save(table) {
+    if (this.store && table.config.kind !== 'tournament') {
+      this.store.save(this.kind, table.id, table.matchId, table.snapshot());
+    }
+  }
+
+  // Start-up after the server was killed: takes up the tables it had saved.
+  // A running table plays on with every player dropped (the resume window
+  // starts now); a settlement under way is completed; a start cut short or a
+  // shut-down cut short gives the entries back. Money steps already made are
+  // not made again. Returns the number of tables playing on.
+  restore() {
+    if (!this.store) return 0;
+    let playing = 0;
+    for (const row of this.store.load(this.kind)) {
+      try {
+        if (this.restoreOne(row)) playing += 1;
+      } catch (error) {
+        this.log.error(`table ${row.tableId}: saved table could not be taken up (${error.message}); giving back its entries`);
+        this.dropRestored(row);
+        const ref = { id: row.tableId, matchId: row.matchId, config: { entryPaise: row.snapshot?.config?.entryPaise ?? 0 } };
+        this.settlement.refundTaken(ref);
+        this.store.remove(this.kind, row.tableId, row.matchId);
+      }
+    }
+    return playing;
+  }
+
+  // Undoes a restore that failed half-way.
+  dropRestored(row) {
+    const table = this.tables.get(row.tableId);
+    if (!table || table.matchId !== row.matchId) return;
+    table.shutdown();
+    this.tables.delete(table.id);
+    for (const seat of table.seats) if (this.byUser.get(seat.userId) === table) this.byUser.delete(seat.userId);
+  }
+
+  restoreOne(row) {
+    const saved = row.snapshot;
+    if (!saved || saved.matchId !== row.matchId || !saved.config || String(saved.config.id) !== row.tableId) {
+      throw new Error('unreadable snapshot');
+    }
+    const table = Table.restore(saved, this.tableDeps(saved.config));
+    for (const seat of table.seats) if (seat.isBot) this.roster.reserve(seat.userId);
+    // What each player paid is what the money steps say.
+    const taken = new Map(this.settlement.entriesTaken(table).map((entry) => [entry.userId, entry.taken]));
+    for (const seat of table.humans()) seat.entryTaken = taken.get(seat.userId) ?? null;
+    this.tables.set(table.id, table);
+    switch (saved.phase) {
+      case 'running':
+        for (const seat of table.humans()) if (seat.status !== 'Left') this.byUser.set(seat.userId, table);
+        table.resume();
+        return table.phase === 'running';
+      case 'settling':
+        this.log.info(`table ${table.id}: completing the settlement under way`);
+        table.completeSettlement();
+        return false;
+      case 'starting':
+      case 'refunding':
+        this.log.info(`table ${table.id}: ${saved.phase === 'starting' ? 'start' : 'shut-down'} was cut short; giving back the entries`);
+        this.settlement.refund(table);
+        table.hooks.closed(table);
+        return false;
+      default:
+        this.tables.delete(table.id);
+        throw new Error(`unknown phase ${saved.phase}`);
+    }
   }
 
   // Seats a user at `table`; a seat elsewhere on this server is given up first.
@@ -221,14 +304,27 @@ class Lobby {
     this.closedListeners.push(listener);
   }
 
-  // Server shut-down: matches in play are abandoned and their entries given back.
+  // A start-up that failed: the tables stop where they are and stay in the
+  // store, to be taken up by the next start.
+  abandon() {
+    for (const table of this.tables.values()) table.shutdown();
+    this.tables.clear();
+    this.byUser.clear();
+  }
+
+  // Server shut-down: matches in play are abandoned and their entries given
+  // back; nothing is left in the store to take up again.
   shutdown() {
     for (const table of this.tables.values()) {
-      if (table.phase === 'running') this.settlement.refund(table);
+      if (table.phase === 'running') {
+        table.markRefunding();
+        this.settlement.refund(table);
+      }
       table.shutdown();
     }
     this.tables.clear();
     this.byUser.clear();
+    if (this.store) this.store.clear(this.kind);
   }
 }
 

@@ -7,9 +7,16 @@
 //   settle(table, winner)  pays the winner, records the match
 //   walkover(table, seats) wait ended on a tournament table; those seats advance
 //   seatRemoved(table, userId), closed(table)
+//   changed(table)         the table changed; a started table is saved (snapshot())
 //
 // Phases: waiting -> running -> ended (or waiting -> ended when nobody came).
+// A started table is saved before every change reaches the phones, so that a
+// server that was killed can take it up again (Table.restore, resume()). The
+// saved phase tells how far it had got: "starting" (entries being taken),
+// "running", "settling" (a winner named, money being paid) or "refunding"
+// (shut-down, entries being given back).
 
+const crypto = require('node:crypto');
 const rules = require('./rules');
 const protocol = require('./protocol');
 const { variantOf } = require('./variants');
@@ -17,6 +24,7 @@ const { Timers } = require('./timers');
 const { TurnCycle } = require('./turn_cycle');
 
 const TOKENS = 4;
+const SNAPSHOT_VERSION = 1;
 
 function makeSeat(identity, socketId, variant, lives) {
   return {
@@ -41,14 +49,33 @@ function makeSeat(identity, socketId, variant, lives) {
   };
 }
 
+// A seat as saved: everything but the connection.
+function savedSeat(seat) {
+  const { socketId, connected, tokens, dice, ...rest } = seat;
+  return { ...rest, tokens: tokens.map((token) => ({ ...token })), dice: [...dice] };
+}
+
+// A saved seat taken up again: nobody is connected yet.
+function restoredSeat(saved) {
+  return {
+    ...saved,
+    socketId: null,
+    connected: false,
+    tokens: saved.tokens.map((token) => ({ ...token })),
+    dice: [...(saved.dice || [])],
+  };
+}
+
 class Table {
   // config: { id, kind: 'public'|'private'|'tournament', matchKey (tables players are
   //   matched into), ownerId (private), gameType, quick, seatCount, entryPaise, commission,
   //   roomId, roomTime, waitTicks, whenWaitEnds: 'bots'|'dissolve'|'walkover',
   //   tournament: { id, round } | null }
-  constructor(config, { timing, random, log, transport, roster, hooks }) {
+  // `saved`: a snapshot to take up again instead of opening a new table.
+  constructor(config, { timing, random, log, transport, roster, hooks }, saved = null) {
     this.config = config;
     this.id = config.id;
+    this.matchId = saved ? saved.matchId : crypto.randomUUID();
     this.variant = variantOf(config.gameType);
     this.timing = timing;
     this.random = random;
@@ -60,8 +87,26 @@ class Table {
     this.seats = [];
     this.phase = 'waiting';
     this.cycle = null;
+    this.closing = null; // { kind: 'settle', winner } | { kind: 'refund' }
     this.waitLeft = config.waitTicks;
+    if (saved) {
+      this.seats = saved.seats.map(restoredSeat);
+      this.phase = saved.phase === 'running' ? 'running' : 'ended';
+      if (saved.phase === 'settling') this.closing = { kind: 'settle', winner: saved.winner };
+      if (saved.phase === 'refunding') this.closing = { kind: 'refund' };
+      if (this.phase === 'running') this.cycle = new TurnCycle(this, saved.cycle);
+      return;
+    }
     this.timers.every('wait', timing.tickMs, () => this.waitTick());
+  }
+
+  // A table saved by a server that stopped without closing it.
+  static restore(saved, deps) {
+    if (!saved || saved.version !== SNAPSHOT_VERSION || !Array.isArray(saved.seats) || !saved.config
+      || (saved.phase === 'running' && !saved.cycle)) {
+      throw new Error('unreadable table snapshot');
+    }
+    return new Table(saved.config, deps, saved);
   }
 
   get isFull() {
@@ -78,6 +123,30 @@ class Table {
 
   humans() {
     return this.seats.filter((seat) => !seat.isBot);
+  }
+
+  // --- saving --------------------------------------------------------------
+
+  savedPhase() {
+    if (this.closing) return this.closing.kind === 'settle' ? 'settling' : 'refunding';
+    return this.phase === 'running' ? 'running' : 'starting';
+  }
+
+  snapshot() {
+    return {
+      version: SNAPSHOT_VERSION,
+      matchId: this.matchId,
+      config: { ...this.config },
+      phase: this.savedPhase(),
+      winner: this.closing && this.closing.kind === 'settle' ? this.closing.winner : -1,
+      seats: this.seats.map(savedSeat),
+      cycle: this.cycle ? this.cycle.snapshot() : null,
+    };
+  }
+
+  // Saves the table (a started one; the lobby decides) before the change is sent.
+  changed() {
+    this.hooks.changed(this);
   }
 
   // --- sending -------------------------------------------------------------
@@ -185,6 +254,7 @@ class Table {
 
   start() {
     this.timers.clear('wait');
+    this.changed(); // "starting": a restart gives back what was taken
     for (const userId of this.hooks.charge(this)) {
       const seat = this.seatOf(userId);
       this.sendTo(seat, 'startRoundWaiting', -1);
@@ -252,6 +322,19 @@ class Table {
     return true;
   }
 
+  // A running table taken up again after a restart: every player still at it
+  // is treated as dropped, with the whole resume window from now, and play
+  // goes on (bots throw, the turn's countdown starts again).
+  resume() {
+    if (this.phase !== 'running') return;
+    for (const seat of this.humans()) {
+      if (seat.status === 'Left') continue;
+      this.timers.after(`resume:${seat.userId}`, this.timing.resumeWindow * this.timing.tickMs, () => this.leave(seat.userId));
+    }
+    this.log.info(`table ${this.id}: taken up again; waiting for ${this.humans().filter((s) => s.status !== 'Left').map((s) => s.userId).join(', ') || 'nobody'}`);
+    this.cycle.resume();
+  }
+
   sendState(userId) {
     const seat = this.seatOf(userId);
     if (seat && this.cycle) this.sendPlayerObject({ turn: this.cycle.current }, seat);
@@ -287,15 +370,31 @@ class Table {
 
   finish(winner) {
     if (this.phase !== 'running') return;
+    this.closing = { kind: 'settle', winner };
+    this.changed(); // the result is kept before anyone hears of it
     this.phase = 'ended';
     this.timers.clearAll();
     const seat = this.seats[winner];
     this.log.info(`table ${this.id}: winner ${seat ? seat.userId : 'none'}`);
     if (seat && seat.isBot) this.broadcast('isBotWinner', 'Yes');
     this.sendPlayerObject({ winner });
-    this.hooks.settle(this, winner);
+    this.completeSettlement();
+  }
+
+  // Pays and records the result named in `closing` and closes the table;
+  // after a restart this finishes a settlement that was under way.
+  completeSettlement() {
+    this.hooks.settle(this, this.closing.winner);
     for (const other of this.humans()) if (other.status !== 'Left') this.hooks.seatRemoved(this, other.userId);
     this.hooks.closed(this);
+  }
+
+  // Server shut-down: a started table is marked as being refunded first, so a
+  // restart after a shut-down cut short does not play it on.
+  markRefunding() {
+    if (this.phase !== 'running') return;
+    this.closing = { kind: 'refund' };
+    this.changed();
   }
 
   // Stops every timer without settling (server shut-down).
@@ -305,4 +404,4 @@ class Table {
   }
 }
 
-module.exports = { Table };
+module.exports = { Table, SNAPSHOT_VERSION };

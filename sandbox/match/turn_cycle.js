@@ -4,10 +4,14 @@
 // players, the "playerObject" after every turn change, timeouts and lives,
 // the Timer clock, the Moves36 dice lists and the end of the match.
 //
-// A turn goes through the stages roll -> move (or pass when nothing can move).
-// A six, a capture or a token reaching home gives the same player another turn.
-// A turn not completed in time costs a life; the player whose lives run down
-// to one (shown as none) is out of the match.
+// A turn goes through the stages roll -> move -> moved (or roll -> pass when
+// nothing can move). A six, a capture or a token reaching home gives the same
+// player another turn. A turn not completed in time costs a life; the player
+// whose lives run down to one (shown as none) is out of the match.
+//
+// Every change is saved (table.changed()) before it is sent, and snapshot()
+// holds all a restarted server needs to go on: resume() re-arms the clock,
+// restarts the countdown of the current turn and lets a bot carry on.
 
 const rules = require('./rules');
 const protocol = require('./protocol');
@@ -18,8 +22,11 @@ const { chooseToken } = require('./bots');
 
 const LAST_LIFE = 1;
 
+const STAGES = ['idle', 'roll', 'move', 'pass', 'moved'];
+
 class TurnCycle {
-  constructor(table) {
+  // `saved`: the cycle's snapshot() when a table is taken up again.
+  constructor(table, saved = null) {
     this.table = table;
     this.seats = table.seats;
     this.variant = table.variant;
@@ -28,8 +35,24 @@ class TurnCycle {
     this.current = -1;
     this.stage = 'idle';
     this.face = 0;
+    this.extraTurn = false; // of the move just made (stage 'moved')
     this.turnLeft = 0;
     this.clockLeft = table.config.roomTime;
+    if (saved) {
+      const whole = [saved.current, saved.face, saved.clockLeft].every(Number.isInteger);
+      if (!whole || !STAGES.includes(saved.stage) || !this.seats[saved.current]) {
+        throw new Error('unreadable turn in table snapshot');
+      }
+      this.current = saved.current;
+      this.stage = saved.stage;
+      this.face = saved.face;
+      this.extraTurn = Boolean(saved.extraTurn);
+      this.clockLeft = saved.clockLeft;
+    }
+  }
+
+  snapshot() {
+    return { current: this.current, stage: this.stage, face: this.face, extraTurn: this.extraTurn, clockLeft: this.clockLeft };
   }
 
   get running() {
@@ -60,31 +83,61 @@ class TurnCycle {
     }
     const first = Math.floor(this.table.random() * this.seats.length);
     this.seats[first].firstMover = true;
+    this.enterTurn(first);
     this.table.sendPlayerObject({ isStart: true, turn: first });
     if (this.variant.clock) {
       this.table.broadcast('roomRoundWaiting', this.clockLeft);
       this.timers.every('clock', this.timing.tickMs, () => this.clockTick());
     }
-    this.beginTurn(first);
+    this.runTurn();
+  }
+
+  // Takes up a saved cycle: the clock goes on from where it was, the current
+  // turn's countdown starts again, and a stage left half-way is carried on.
+  resume() {
+    if (this.variant.clock) this.timers.every('clock', this.timing.tickMs, () => this.clockTick());
+    switch (this.stage) {
+      case 'moved':
+        this.afterMove();
+        break;
+      case 'move':
+      case 'pass':
+        this.startCountdown();
+        this.afterThrow(this.current);
+        break;
+      default:
+        this.stage = 'roll';
+        this.runTurn();
+    }
   }
 
   // --- turn ----------------------------------------------------------------
 
-  beginTurn(index) {
-    this.timers.clear('bot');
-    this.timers.clear('pass');
+  // The turn passes to `index`; saved before anyone hears of it.
+  enterTurn(index) {
     this.current = index;
     this.stage = 'roll';
     this.face = 0;
-    this.turnLeft = this.timing.turnTime;
-    this.table.broadcast('rollDiceTimer', this.turnLeft);
-    this.timers.every('turn', this.timing.tickMs, () => this.turnTick());
-    const seat = this.seats[index];
-    if (seat.isBot) {
+    this.extraTurn = false;
+    this.table.changed();
+  }
+
+  runTurn() {
+    this.startCountdown();
+    const index = this.current;
+    if (this.seats[index].isBot) {
       this.timers.after('bot', randomBetween(this.timing.botRollDelayMs, this.table.random), () => {
         this.roll(index, 1 + Math.floor(this.table.random() * 6));
       });
     }
+  }
+
+  startCountdown() {
+    this.timers.clear('bot');
+    this.timers.clear('pass');
+    this.turnLeft = this.timing.turnTime;
+    this.table.broadcast('rollDiceTimer', this.turnLeft);
+    this.timers.every('turn', this.timing.tickMs, () => this.turnTick());
   }
 
   turnTick() {
@@ -106,19 +159,26 @@ class TurnCycle {
       return;
     }
     this.face = face;
-    this.table.broadcast('diceResult', protocol.diceResult(seat.userId, face), index);
     const movable = rules.movableTokens(seat, face, this.moveOptions(index));
-    if (movable.length === 0) {
-      this.stage = 'pass';
+    this.stage = movable.length === 0 ? 'pass' : 'move';
+    this.table.changed();
+    this.table.broadcast('diceResult', protocol.diceResult(seat.userId, face), index);
+    this.afterThrow(index);
+  }
+
+  // After the throw: the turn passes when nothing can move; a bot chooses.
+  afterThrow(index) {
+    if (this.stage === 'pass') {
       this.timers.after('pass', this.timing.noMoveDelayMs, () => this.endTurn(false));
       return;
     }
-    this.stage = 'move';
-    if (seat.isBot) {
-      this.timers.after('bot', randomBetween(this.timing.botMoveDelayMs, this.table.random), () => {
-        this.move(index, chooseToken(this.seats, index, face, movable, this.moveOptions(index)));
-      });
-    }
+    const seat = this.seats[index];
+    if (!seat.isBot) return;
+    const face = this.face;
+    const movable = rules.movableTokens(seat, face, this.moveOptions(index));
+    this.timers.after('bot', randomBetween(this.timing.botMoveDelayMs, this.table.random), () => {
+      this.move(index, chooseToken(this.seats, index, face, movable, this.moveOptions(index)));
+    });
   }
 
   move(index, tokenIndex) {
@@ -130,12 +190,20 @@ class TurnCycle {
     const outcome = rules.applyMove(this.seats, index, tokenIndex, this.face, options);
     seat.kills += outcome.captured.length;
     scoreMove(this.variant, this.seats, index, tokenIndex, outcome);
+    this.stage = 'moved';
+    this.extraTurn = outcome.extraTurn;
+    this.table.changed();
     this.table.broadcast('moveTokenResult', protocol.moveTokenResult(seat.userId, tokenIndex, this.face), index);
-    if (hasWon(this.variant, seat)) {
-      this.table.finish(index);
+    this.afterMove();
+  }
+
+  // After a move: the mover has won, or the turn goes on.
+  afterMove() {
+    if (hasWon(this.variant, this.seats[this.current])) {
+      this.table.finish(this.current);
       return;
     }
-    this.endTurn(outcome.extraTurn);
+    this.endTurn(this.extraTurn);
   }
 
   timeout() {
@@ -160,8 +228,9 @@ class TurnCycle {
       this.table.finish(this.best());
       return;
     }
+    this.enterTurn(next);
     this.table.sendPlayerObject({ turn: next });
-    this.beginTurn(next);
+    this.runTurn();
   }
 
   // --- players leaving -----------------------------------------------------
@@ -177,6 +246,7 @@ class TurnCycle {
   takeOff(index, status) {
     if (!this.running) return;
     this.removeFromPlay(index, status);
+    this.table.changed();
     if (this.endIfDecided()) return;
     if (index === this.current) this.endTurn(false);
   }
@@ -188,6 +258,7 @@ class TurnCycle {
     if (this.variant.diceList) this.seats[index].dice.unshift(this.face);
     this.stage = 'roll';
     this.face = 0;
+    this.table.changed();
   }
 
   // --- end -----------------------------------------------------------------
@@ -212,6 +283,7 @@ class TurnCycle {
 
   clockTick() {
     this.clockLeft -= 1;
+    this.table.changed();
     this.table.broadcast('roomRoundWaiting', Math.max(0, this.clockLeft));
     if (this.clockLeft <= 0) this.table.finish(this.best());
   }
