@@ -103,6 +103,14 @@ class Phone {
     });
   }
 
+  // The last `event` received so far (undefined if none); the queue is emptied.
+  latest(event) {
+    const queue = this.queues.get(event) || [];
+    const last = queue[queue.length - 1];
+    queue.length = 0;
+    return last;
+  }
+
   // "playerObject" arrays until one satisfies `accept`.
   table(accept = () => true) {
     return this.next('playerObject', accept);
