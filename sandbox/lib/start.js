@@ -111,6 +111,7 @@ async function startSandbox(given = {}) {
       // eslint-disable-next-line global-require
       match = await require(MATCH_MODULE).startMatchServers({
         host: options.host, ports: matchPorts, testMode: options.testMode, accounts: services.matchAccounts, log, tls,
+        dataDir: options.dataDir,
       });
       Object.assign(ports, matchPorts, (match && match.ports) || {});
     }
