@@ -13,7 +13,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "bench_loop.h"
+#include "platform/loop/main_loop.h"
+#include "platform/loop/real_time_loop_driver.h"
 #include "platform/net/socketio/socket_io_client.h"
 
 namespace {
@@ -55,10 +56,11 @@ int main(int argc, char** argv) {
     app.add_option("--rounds", rounds, "measured round trips")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
-    ludo::tools::BenchLoop loop;
+    ludo::platform::MainLoop loop;
+    ludo::platform::RealTimeLoopDriver driver(loop);
     ludo::platform::SocketIoOptions options;
     options.url = url;
-    ludo::platform::SocketIoClient client(options, loop.poster());
+    ludo::platform::SocketIoClient client(options, driver.poster());
     std::string error;
     int answered = -1;
     client.onError([&](const std::string& message) { error = message; });
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
 
     const auto opened = Clock::now();
     client.open();
-    if (!loop.runUntil([&] { return client.isConnected() || !error.empty(); }, kPatience) || !error.empty()) {
+    if (!driver.runUntil([&] { return client.isConnected() || !error.empty(); }, kPatience) || !error.empty()) {
         std::cerr << "sio-bench: cannot connect to " << url << ": " << (error.empty() ? "time-out" : error) << "\n";
         return 1;
     }
@@ -81,7 +83,7 @@ int main(int argc, char** argv) {
     for (int sequence = 0; sequence < kWarmUpRounds + rounds; ++sequence) {
         const auto sent = Clock::now();
         client.emit("bench", benchArgument(sequence));
-        if (!loop.runUntil([&] { return answered == sequence || !error.empty(); }, kPatience) || !error.empty()) {
+        if (!driver.runUntil([&] { return answered == sequence || !error.empty(); }, kPatience) || !error.empty()) {
             std::cerr << "sio-bench: round " << sequence << " failed: " << (error.empty() ? "time-out" : error) << "\n";
             return 1;
         }

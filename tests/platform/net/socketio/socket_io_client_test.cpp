@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/log/log.h"
+#include "platform/loop/main_loop.h"
+#include "platform/loop/real_time_loop_driver.h"
 #include "platform/net/socketio/client_recorder.h"
-#include "platform/net/socketio/loop_pump.h"
 #include "platform/net/socketio/mute_listener.h"
 #include "platform/net/socketio/sio_test_server.h"
 #include "platform/net/socketio/test_certificates.h"
@@ -55,7 +56,8 @@ protected:
         return reason;
     }
 
-    LoopPump pump;
+    MainLoop loop;
+    RealTimeLoopDriver pump{loop};
 };
 
 TEST_F(SocketIoClientTest, ConnectsWithItsQueryAndHeadersAndKnowsItsSocketId) {
