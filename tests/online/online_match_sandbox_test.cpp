@@ -1,4 +1,10 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "online/socket_io_connection.h"
@@ -8,6 +14,23 @@
 
 namespace ludo::online::testing {
 namespace {
+
+// A port nobody listens on right now.
+int FreeLoopbackPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        port = ntohs(address.sin_port);
+    }
+    close(fd);
+    return port;
+}
 
 // What went over the real connections, in order, across reconnects.
 struct Traffic {
@@ -66,7 +89,7 @@ class OnlineMatchSandboxTest : public OnlineMatchTest {
     void SetUp() override {
         OnlineMatchTest::SetUp();
         loop.setTimeScale(kSandboxSpeed);
-        sandbox = std::make_unique<test::SandboxProcess>();
+        sandbox = std::make_unique<test::SandboxProcess>(SandboxOptions());
         ASSERT_TRUE(sandbox->ready()) << sandbox->output();
         settings = sandbox->settings();
         proxy = std::make_unique<TcpProxy>(sandbox->port("classic"));
@@ -95,6 +118,8 @@ class OnlineMatchSandboxTest : public OnlineMatchTest {
         proxy.reset();
         sandbox.reset();
     }
+
+    virtual test::SandboxProcess::Options SandboxOptions() const { return {}; }
 
     // Runs the loop on the real clock until `done` holds; the user's seat is played
     // whenever `play` is set.
@@ -182,6 +207,53 @@ class OnlineMatchSandboxTest : public OnlineMatchTest {
         return ::testing::AssertionSuccess();
     }
 
+    // Where the match stood before its connection went away.
+    struct BeforeTheBreak {
+        std::string tableId;
+        std::string socketId;
+        std::size_t sent = 0;
+    };
+
+    BeforeTheBreak PlayUntilTheMatchIsUnderWay() {
+        LoadMatchScene();
+        EXPECT_TRUE(RunUntil([this] { return Running(); }, 30)) << sandbox->output();
+        EXPECT_TRUE(RunUntil([this] { return MovesSeen() >= 2; }, 150)) << sandbox->output();
+        return {socket().TABLE_ID, socket().socket_id, traffic.sent.size()};
+    }
+
+    // After the reconnect: one "userReconnect" for the table, the server's yes, the
+    // board as the server's table has it, and the match playing on.
+    void ExpectTheTableResumed(const BeforeTheBreak& before) {
+        ASSERT_TRUE(
+            RunUntil([this] { return socket().GetSocketState() == SocketState::Game_Running; }, 15))
+            << sandbox->output();
+        std::vector<std::string> resumeRequests;
+        for (std::size_t i = before.sent; i < traffic.sent.size(); ++i) {
+            if (traffic.sent[i].first == "userReconnect")
+                resumeRequests.push_back(traffic.sent[i].second.dump());
+        }
+        ASSERT_EQ(resumeRequests.size(), 1u);
+        EXPECT_EQ(resumeRequests[0],
+                  nlohmann::ordered_json(
+                      {{"userId", userId}, {"tableId", before.tableId}, {"playerType", "Real"}})
+                      .dump());
+        bool resumed = false;
+        for (const auto& [event, arguments] : traffic.received) {
+            if (event == "userReconnectMsg")
+                resumed = arguments.dump().find("Reconnect Success") != std::string::npos;
+        }
+        EXPECT_TRUE(resumed);
+        EXPECT_NE(socket().socket_id, before.socketId);
+
+        ASSERT_TRUE(QuietOnOwnTurn());
+        EXPECT_TRUE(BoardMatchesServersTable());
+        play = true;
+        const int moves = MovesSeen();
+        ASSERT_TRUE(RunUntil([&] { return MovesSeen() >= moves + 2; }, 150)) << sandbox->output();
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(socket().TABLE_ID, before.tableId);
+    }
+
     std::unique_ptr<test::SandboxProcess> sandbox;
     std::unique_ptr<TcpProxy> proxy;
     std::string userId;
@@ -211,50 +283,63 @@ TEST_F(OnlineMatchSandboxTest, JoinsAClassicRoomAndPlaysAgainstTheServersBot) {
 }
 
 TEST_F(OnlineMatchSandboxTest, ADroppedConnectionIsRestoredAndTheTableResumed) {
-    LoadMatchScene();
-    ASSERT_TRUE(RunUntil([this] { return Running(); }, 30)) << sandbox->output();
-    ASSERT_TRUE(RunUntil([this] { return MovesSeen() >= 2; }, 150)) << sandbox->output();
-    const std::string tableId = socket().TABLE_ID;
-    const std::string socketIdBefore = socket().socket_id;
-    const std::size_t sentBefore = traffic.sent.size();
+    const BeforeTheBreak before = PlayUntilTheMatchIsUnderWay();
+    ASSERT_FALSE(HasFailure());
     const int connectionsBefore = traffic.connections;
 
     proxy->cut();
     ASSERT_TRUE(
         RunUntil([this] { return socket().GetSocketState() == SocketState::ReConnecting; }, 10));
-    // The first new connection is turned away; the next check of the procedure gets through.
+    // The first new connection is turned away; a later check of the procedure gets through.
     ASSERT_TRUE(RunUntil([&] { return traffic.connections > connectionsBefore; }, 10));
     proxy->restore();
+    ExpectTheTableResumed(before);
+}
+
+// The sandbox on a data directory and Classic port of the test's own, so that a second
+// process can take the first one's place.
+class OnlineMatchRestartTest : public OnlineMatchSandboxTest {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/ludo-online-restart-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dataDir = pattern;
+        classicPort = FreeLoopbackPort();
+        ASSERT_NE(classicPort, 0);
+        OnlineMatchSandboxTest::SetUp();
+    }
+
+    void TearDown() override {
+        OnlineMatchSandboxTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+
+    test::SandboxProcess::Options SandboxOptions() const override {
+        test::SandboxProcess::Options options;
+        options.extraArgs = {"--data-dir", dataDir, "--classic-port", std::to_string(classicPort)};
+        return options;
+    }
+
+    std::string dataDir;
+    int classicPort = 0;
+};
+
+TEST_F(OnlineMatchRestartTest, ASandboxKilledAndStartedAgainTakesTheMatchUpAgain) {
+    const BeforeTheBreak before = PlayUntilTheMatchIsUnderWay();
+    ASSERT_FALSE(HasFailure());
+
+    sandbox.reset();
     ASSERT_TRUE(
-        RunUntil([this] { return socket().GetSocketState() == SocketState::Game_Running; }, 15))
-        << sandbox->output();
-
-    std::vector<std::string> resumeRequests;
-    for (std::size_t i = sentBefore; i < traffic.sent.size(); ++i) {
-        if (traffic.sent[i].first == "userReconnect")
-            resumeRequests.push_back(traffic.sent[i].second.dump());
-    }
-    ASSERT_EQ(resumeRequests.size(), 1u);
-    EXPECT_EQ(
-        resumeRequests[0],
-        nlohmann::ordered_json({{"userId", userId}, {"tableId", tableId}, {"playerType", "Real"}})
-            .dump());
-    bool resumed = false;
-    for (const auto& [event, arguments] : traffic.received) {
-        if (event == "userReconnectMsg")
-            resumed = arguments.dump().find("Reconnect Success") != std::string::npos;
-    }
-    EXPECT_TRUE(resumed);
-    EXPECT_NE(socket().socket_id, socketIdBefore);
-
-    ASSERT_TRUE(QuietOnOwnTurn());
-    EXPECT_TRUE(BoardMatchesServersTable());
-    // The match goes on over the new connection.
-    play = true;
-    const int moves = MovesSeen();
-    ASSERT_TRUE(RunUntil([&] { return MovesSeen() >= moves + 2; }, 150)) << sandbox->output();
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(socket().TABLE_ID, tableId);
+        RunUntil([this] { return socket().GetSocketState() == SocketState::ReConnecting; }, 10));
+    // The client has tried and failed at least once before the new process is there.
+    // (The process is started from this thread: the sandbox dies with the thread that
+    // started it.)
+    const int connections = traffic.connections;
+    ASSERT_TRUE(RunUntil([&] { return traffic.connections > connections; }, 10));
+    sandbox = std::make_unique<test::SandboxProcess>(SandboxOptions());
+    ASSERT_TRUE(sandbox->ready()) << sandbox->output();
+    ExpectTheTableResumed(before);
 }
 
 }  // namespace
