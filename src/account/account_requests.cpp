@@ -5,6 +5,8 @@
 #include "api/records/registration_data.h"
 #include "api/records/update_device_id_data.h"
 #include "api/records/user_id_data.h"
+#include "api/web_services.h"
+#include "platform/log/log.h"
 
 namespace ludo::account {
 
@@ -77,6 +79,17 @@ std::string AccountRequests::UserId(const std::string& userId) {
     api::UserIdData data;
     data.userId = userId;
     return api::AsciiJson::dump(data.toJson());
+}
+
+void AccountRequests::Send(api::RequestType requestType, std::string body,
+                           api::ResponseHandler onAnswer, platform::LifeWatch owner) {
+    if (!api::WebServices::instance) {
+        log::error("No server client for request = " +
+                   std::to_string(static_cast<int>(requestType)));
+        return;
+    }
+    api::WebServices::instance->SendRequest(requestType, std::move(body), true, true,
+                                            std::move(onAnswer), std::nullopt, std::move(owner));
 }
 
 }  // namespace ludo::account

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "api/api_requests.h"
 #include "api/device_details.h"
 #include "app/records/login_type.h"
 #include "app/records/player_personal_details.h"
+#include "platform/loop/life_token.h"
 
 namespace ludo::account {
 
-// The bodies of the account requests that the registration screen and the menu both
-// send: sign-in, sign-up and the move of an account to this device.
+// The account requests that the registration screen and the menu both send: their
+// bodies (sign-in, sign-up, the move of an account to this device) and the sending.
 class AccountRequests {
   public:
     AccountRequests() = delete;
@@ -32,6 +34,12 @@ class AccountRequests {
     static std::string UpdateDeviceId(const app::PlayerPersonalDetails& record);
     // {userId} of UpdateReferBalance and GetplayerProgressData.
     static std::string UserId(const std::string& userId);
+
+    // Sends `body` as request `requestType`, its failure to be shown and a time-out
+    // retried; `onAnswer` is skipped once `owner` is gone. Without a server client the
+    // request is logged and dropped.
+    static void Send(api::RequestType requestType, std::string body, api::ResponseHandler onAnswer,
+                     platform::LifeWatch owner);
 };
 
 }  // namespace ludo::account

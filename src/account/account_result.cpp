@@ -88,6 +88,14 @@ void AccountResult::ReadPicture(const nlohmann::json& result, app::PlayerPersona
     record.imageUrl = nonEmptyText(result, "userProfile").value_or(kNoPicture);
 }
 
+void AccountResult::ReadAccount(const nlohmann::json& result, app::PlayerPersonalDetails& record) {
+    ReadUserId(result, record);
+    ReadKycStatus(result, record);
+    ReadIdentity(result, record);
+    ReadPicture(result, record);
+    ReadWallets(result, record);
+}
+
 void AccountResult::ReadWinCounters(const nlohmann::json& result,
                                     app::PlayerPersonalDetails& record) {
     record.totalWin = static_cast<int>(AnswerReader::number(result, "totalWin").value_or(0));

@@ -34,6 +34,9 @@ class AccountResult {
     static void ReadWallets(const nlohmann::json& result, app::PlayerPersonalDetails& record);
     // `imageUrl` from `userProfile`, "000" when absent or empty.
     static void ReadPicture(const nlohmann::json& result, app::PlayerPersonalDetails& record);
+    // The account a login or registration answer carries: the user id, identity, KYC
+    // status, picture and wallets, each by its rule above.
+    static void ReadAccount(const nlohmann::json& result, app::PlayerPersonalDetails& record);
     // `totalWin` and `totalLoss` as numbers, 0 when absent.
     static void ReadWinCounters(const nlohmann::json& result, app::PlayerPersonalDetails& record);
     // `referredAmt` as a number when present.

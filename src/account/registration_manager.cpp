@@ -1,5 +1,7 @@
 #include "account/registration_manager.h"
 
+#include <functional>
+
 #include "account/account_prompts.h"
 #include "account/account_requests.h"
 #include "account/account_result.h"
@@ -477,17 +479,9 @@ void RegistrationManager::SetMobileNumberCallBackMethod(MobileAction action) {
 // Requests
 
 void RegistrationManager::send(RequestType requestType, std::string body) {
-    if (!api::WebServices::instance) {
-        log::error("No server client for request = " +
-                   std::to_string(static_cast<int>(requestType)));
-        return;
-    }
-    api::WebServices::instance->SendRequest(
-        requestType, std::move(body), true, true,
-        [this](RequestType type, std::string answer, bool show, std::string error) {
-            OnServerResponseFound(type, std::move(answer), show, std::move(error));
-        },
-        std::nullopt, layer.life());
+    AccountRequests::Send(requestType, std::move(body),
+                          std::bind_front(&RegistrationManager::OnServerResponseFound, this),
+                          layer.life());
 }
 
 void RegistrationManager::sendOtpByServer(const nlohmann::json& result) {
@@ -563,13 +557,8 @@ void RegistrationManager::OnServerResponseFound(RequestType requestType, std::st
 void RegistrationManager::onRegistration(const nlohmann::json& answer) {
     AccountPrompts::CloseLoading();
     if (AnswerReader::isOne(answer, "success")) {
-        const nlohmann::json result = AccountResult::Of(answer);
-        AccountResult::ReadUserId(result, playerPersonalDetails);
+        AccountResult::ReadAccount(AccountResult::Of(answer), playerPersonalDetails);
         playerPersonalDetails.isMobileVerified = true;
-        AccountResult::ReadKycStatus(result, playerPersonalDetails);
-        AccountResult::ReadIdentity(result, playerPersonalDetails);
-        AccountResult::ReadPicture(result, playerPersonalDetails);
-        AccountResult::ReadWallets(result, playerPersonalDetails);
         const std::string message = textOf(answer, "message");
         if (message == kOtpSent) {
             playerPersonalDetails.isMobileVerified = false;
@@ -610,12 +599,8 @@ void RegistrationManager::onLogin(const nlohmann::json& answer) {
         } else if (app::MainMenuController::instance) {
             app::MainMenuController::instance->DestroyScreen(app::MainMenuScreens::Registration);
         }
-        AccountResult::ReadUserId(result, playerPersonalDetails);
+        AccountResult::ReadAccount(result, playerPersonalDetails);
         playerPersonalDetails.isMobileVerified = !game.loginviaclick;
-        AccountResult::ReadKycStatus(result, playerPersonalDetails);
-        AccountResult::ReadIdentity(result, playerPersonalDetails);
-        AccountResult::ReadWallets(result, playerPersonalDetails);
-        AccountResult::ReadPicture(result, playerPersonalDetails);
         AccountResult::ReadLastSpinDate(result, game);
         refferAmount = AccountResult::ReferredAmount(result).value_or(refferAmount);
         if (refferAmount > 0) sendReferBalance();

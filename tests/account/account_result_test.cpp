@@ -63,6 +63,33 @@ TEST(AccountResult, PictureAndKycStatusFollowTheirMembers) {
     EXPECT_TRUE(record.isKycApproved);
 }
 
+TEST(AccountResult, AnAccountAnswerFillsIdentityKycPictureAndWalletsButNotTheCounters) {
+    app::PlayerPersonalDetails record;
+    record.userId = "7";
+    record.totalWin = 3;
+    AccountResult::ReadAccount(json{{"userId", "42"},
+                                    {"name", "Ravi"},
+                                    {"mobile", "9876543210"},
+                                    {"kycStatus", "Verified"},
+                                    {"userProfile", "https://cdn.ludo.test/42.png"},
+                                    {"mainWallet", "10"},
+                                    {"winWallet", "2.5"},
+                                    {"totalWin", 9}},
+                               record);
+    EXPECT_EQ(record.userId, "42");
+    EXPECT_EQ(record.userName, "Ravi");
+    EXPECT_EQ(record.mobileNo, "9876543210");
+    EXPECT_TRUE(record.isKycApproved);
+    EXPECT_EQ(record.imageUrl, "https://cdn.ludo.test/42.png");
+    EXPECT_EQ(record.coins, "12.5");
+    EXPECT_EQ(record.totalWin, 3);
+
+    AccountResult::ReadAccount(json::object(), record);
+    EXPECT_EQ(record.userId, "42");
+    EXPECT_EQ(record.imageUrl, "000");
+    EXPECT_EQ(record.mainWallet, "000");
+}
+
 TEST(AccountResult, ReasonPrefersTheResponseMember) {
     EXPECT_EQ(
         AccountResult::Reason(json{{"response", "Mobile already exist"}, {"message", "other"}}),

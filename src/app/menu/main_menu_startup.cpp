@@ -1,6 +1,7 @@
 #include "app/menu/main_menu_startup.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "account/account_prompts.h"
 #include "account/account_requests.h"
@@ -179,17 +180,9 @@ void MainMenuStartup::OnNetworkFound() {
 }
 
 void MainMenuStartup::send(RequestType requestType, std::string body) {
-    if (!api::WebServices::instance) {
-        log::error("No server client for request = " +
-                   std::to_string(static_cast<int>(requestType)));
-        return;
-    }
-    api::WebServices::instance->SendRequest(
-        requestType, std::move(body), true, true,
-        [this](RequestType type, std::string answer, bool show, std::string error) {
-            OnServerResponseFound(type, std::move(answer), show, std::move(error));
-        },
-        std::nullopt, object().life());
+    account::AccountRequests::Send(requestType, std::move(body),
+                                   std::bind_front(&MainMenuStartup::OnServerResponseFound, this),
+                                   object().life());
 }
 
 void MainMenuStartup::quitSoon() {
@@ -253,13 +246,9 @@ void MainMenuStartup::onLogin(const std::string& serverResponse, bool isShowErro
     PlayerPersonalDetails& record = game.GetPlayerPersonalDetails();
     if (AnswerReader::isTrueOrOne(*answer, "status")) {
         const nlohmann::json result = AccountResult::Of(*answer);
-        AccountResult::ReadUserId(result, record);
+        AccountResult::ReadAccount(result, record);
         record.isMobileVerified = true;
-        AccountResult::ReadKycStatus(result, record);
-        AccountResult::ReadIdentity(result, record);
-        AccountResult::ReadPicture(result, record);
         AccountResult::ReadWinCounters(result, record);
-        AccountResult::ReadWallets(result, record);
         game.canmanagedice = AnswerReader::text(result, "CanManageDice").value_or("") == "1";
         refferAmount = AccountResult::ReferredAmount(result).value_or(refferAmount);
         AccountResult::ReadLastSpinDate(result, game);
