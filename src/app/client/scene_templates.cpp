@@ -3,7 +3,6 @@
 #include "account/registration_pages.h"
 #include "account/settings_screen_templates.h"
 #include "app/client/autoplayer.h"
-#include "app/client/match_leave.h"
 #include "app/controller/global_game_manager.h"
 #include "app/menu/local_player_selection_script.h"
 #include "app/menu/main_menu_startup.h"
@@ -13,6 +12,8 @@
 #include "core/match/match_board_template.h"
 #include "core/match/service_match_sounds.h"
 #include "core/online_driver/online_match_session.h"
+#include "core/online_driver/table_leaver.h"
+#include "online/socket_controller.h"
 #include "match_ui/in_game_manager_control.h"
 #include "match_ui/in_game_screen_templates.h"
 #include "match_ui/in_game_ui_manager.h"
@@ -27,7 +28,7 @@ namespace {
 struct MatchSceneServices : platform::Behaviour {
     core::ServiceMatchSounds sounds;
     core::NullMatchAnalytics analytics;
-    match_ui::InGameManagerControl control{leaveLocalMatch};
+    match_ui::InGameManagerControl control{core::TableLeaver::Leave};
 
     MatchSceneServices() { match_ui::MatchControl::Install(&control); }
     ~MatchSceneServices() override {
@@ -35,47 +36,19 @@ struct MatchSceneServices : platform::Behaviour {
     }
 };
 
-bool isNetworked(GameMode mode) {
-    return mode == GameMode::ONLINE || mode == GameMode::PlAY_WITH_FRIENDS || mode == GameMode::TOURNAMENT;
-}
-
-// The in-match screens' side of the socket client: pop-ups, the loading and connection
-// screens, the way back to the menu and the Timer game's clock.
-online::SocketControllerHooks socketScreenHooks(match_ui::InGameUiManager& ui) {
-    using match_ui::InGameUiManager;
-    online::SocketControllerHooks hooks;
-    hooks.closeConnectionMessage = [&ui] { ui.DestroyOldScreen(InGameScreens::SocketMessage); };
-    hooks.showLoadingScreen = [&ui] { ui.ShowScreen(InGameScreens::LoadingScreen); };
-    hooks.closeLoadingScreen = [&ui] { ui.DestroyOldScreen(InGameScreens::LoadingScreen); };
-    hooks.showMessage = [&ui](const std::string& text, const std::string& button, std::function<void()> action) {
-        ui.ShowMessage(text, std::move(action), button);
-    };
-    hooks.showTwoButtonMessage = [&ui](const std::string& text, const std::string& first,
-                                       std::function<void()> firstAction, const std::string& second,
-                                       std::function<void()> secondAction) {
-        ui.ShowMessage(text, std::move(firstAction), std::move(secondAction), first, second);
-    };
-    hooks.returnToLudoMenu = [] {
-        if (auto* match = match_ui::MatchControl::current()) match->LoadMainMenu(MainMenuScreens::LudoMenu);
-    };
-    hooks.timerClockLabel = []() -> platform::SceneObject* {
-        auto* match = core::InGameManager::instance;
-        return match ? match->parts().matchClockBox : nullptr;
-    };
-    return hooks;
-}
-
 void buildMatchScene(platform::SceneObject& matchScene, SceneContext& context) {
     GlobalGameManager& game = *GlobalGameManager::instance;
-    auto& ui = matchScene.addBehaviour<match_ui::InGameUiManager>(matchScene);
+    matchScene.addBehaviour<match_ui::InGameUiManager>(matchScene);
     auto& services = matchScene.addBehaviour<MatchSceneServices>();
+    matchScene.addBehaviour<core::TableLeaver>(game);
     core::MatchServices match;
     match.sounds = &services.sounds;
     match.analytics = &services.analytics;
     match.random = context.random;
     match_ui::MatchScreenHooks::Fill(match.hooks);
     if (isNetworked(game.matchDetails.gameMode)) {
-        core::OnlineMatchSession::Setup setup{game, context.settings, context.reachability, socketScreenHooks(ui), {}, {}};
+        // The session fills the socket client's screen hooks from the match's screens.
+        core::OnlineMatchSession::Setup setup{game, context.settings, context.reachability, {}, {}, {}};
         match.connection = &core::OnlineMatchSession::Start(matchScene, std::move(setup)).connection();
     }
     core::BuildMatchBoard(matchScene, context.scene, game, match);
@@ -95,6 +68,16 @@ void registerSceneTemplates(SceneContext& context) {
         "InGameScene", [&context](platform::SceneObject& matchScene) { buildMatchScene(matchScene, context); });
 }
 
-void installMenuHooks(ControllerHooks& hooks) { MainMenuStartup::InstallHooks(hooks); }
+void installMenuHooks(ControllerHooks& hooks) {
+    MainMenuStartup::InstallHooks(hooks);
+    hooks.socketClientExists = [] { return online::SocketController::instance != nullptr; };
+    hooks.inMatchBlocksResume = [] {
+        auto* ui = match_ui::InGameUiManager::instance;
+        return ui && (ui->IsScreenActive(InGameScreens::WinnerScreen) || ui->IsScreenActive(InGameScreens::PlayWithFriends));
+    };
+    hooks.resumeSocket = [] {
+        if (auto* socket = online::SocketController::instance) socket->OnResumeGame();
+    };
+}
 
 }  // namespace ludo::app::client

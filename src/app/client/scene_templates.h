@@ -24,7 +24,7 @@ struct SceneContext {
 // the menu and the match.
 void registerSceneTemplates(SceneContext& context);
 
-// The menu's parts of the controller's hooks.
+// The menu's and the match connection's parts of the controller's hooks.
 void installMenuHooks(ControllerHooks& hooks);
 
 }  // namespace ludo::app::client

@@ -201,10 +201,7 @@ float GlobalGameManager::AdjustCameraSize(float designSize, float screenWidth, f
 void GlobalGameManager::OnApplicationPause(bool paused) {
     log::info("OnApplicationPause.......");
     if (paused) return;
-    const GameMode mode = matchDetails.gameMode;
-    const bool networked = mode == GameMode::ONLINE || mode == GameMode::PlAY_WITH_FRIENDS ||
-                           mode == GameMode::TOURNAMENT;
-    if (!networked || !hooks_.socketClientExists || !hooks_.socketClientExists()) return;
+    if (!isNetworked(matchDetails.gameMode) || !hooks_.socketClientExists || !hooks_.socketClientExists()) return;
     if (hooks_.inMatchBlocksResume && hooks_.inMatchBlocksResume()) return;
     if (hooks_.resumeSocket) hooks_.resumeSocket();
 }

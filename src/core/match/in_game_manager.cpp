@@ -72,11 +72,7 @@ app::GameMode InGameManager::gameMode() const { return matchDetails().gameMode; 
 
 app::Gametype InGameManager::gametype() const { return gameManager_._gametype_play; }
 
-bool InGameManager::isOnlineGame() const {
-    const app::GameMode mode = gameMode();
-    return mode == app::GameMode::ONLINE || mode == app::GameMode::PlAY_WITH_FRIENDS ||
-           mode == app::GameMode::TOURNAMENT;
-}
+bool InGameManager::isOnlineGame() const { return app::isNetworked(gameMode()); }
 
 const std::string& InGameManager::signedInUserId() const { return gameManager_.playerPersonalDetails.userId; }
 

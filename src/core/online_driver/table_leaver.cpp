@@ -34,11 +34,7 @@ platform::Routine TableLeaver::WaitAndLeaveTable(app::MainMenuScreens screen) {
         screens->ShowScreen(app::InGameScreens::LoadingScreen);
     }
     game_.matchDetails.tableId.clear();
-    const app::GameMode mode = game_.matchDetails.gameMode;
-    const bool networked = mode == app::GameMode::ONLINE ||
-                           mode == app::GameMode::PlAY_WITH_FRIENDS ||
-                           mode == app::GameMode::TOURNAMENT;
-    if (networked && online::SocketController::instance) {
+    if (app::isNetworked(game_.matchDetails.gameMode) && online::SocketController::instance) {
         online::SocketController::instance->LeaveTable();
         co_await platform::wait(kLeaveDelay);
         if (online::SocketController::instance)
