@@ -11,7 +11,21 @@
 namespace ludo::account {
 
 namespace {
+
 constexpr const char* kPhoneLogin = "phone";
+
+// The members that describe this machine, which sign-up and the move of an account to
+// this device both carry.
+template <typename Body>
+void describeDevice(Body& data, const api::DeviceDetails& device) {
+    data.deviceId = device.deviceId;
+    data.deviceName = device.deviceName;
+    data.deviceOs = device.deviceOs;
+    data.deviceRam = device.deviceRam;
+    data.deviceModel = device.deviceModel;
+    data.deviceProcessor = device.deviceProcessor;
+}
+
 }  // namespace
 
 const api::DeviceDetails& AccountRequests::Device() {
@@ -45,33 +59,21 @@ std::string AccountRequests::Login(const std::string& email) {
 
 std::string AccountRequests::Registration(const std::string& name, const std::string& mobile,
                                           const api::JsonText& referalCode) {
-    const api::DeviceDetails& device = Device();
     api::RegistrationData data;
     data.name = name;
     data.mobile = mobile;
     data.referalCode = referalCode;
-    data.deviceId = device.deviceId;
-    data.deviceName = device.deviceName;
-    data.deviceOs = device.deviceOs;
-    data.deviceRam = device.deviceRam;
-    data.deviceModel = device.deviceModel;
-    data.deviceProcessor = device.deviceProcessor;
+    describeDevice(data, Device());
     return api::AsciiJson::dump(data.toJson());
 }
 
 std::string AccountRequests::UpdateDeviceId(const app::PlayerPersonalDetails& record) {
-    const api::DeviceDetails& device = Device();
     api::UpdateDeviceIdData data;
     data.email = LoginId(record);
     data.LoginType = LoginTypeName(record.loginType);
     // Phone accounts sign in without a password; an empty one is sent as none.
     if (!record.password.empty()) data.password = record.password;
-    data.deviceId = device.deviceId;
-    data.deviceName = device.deviceName;
-    data.deviceOs = device.deviceOs;
-    data.deviceRam = device.deviceRam;
-    data.deviceModel = device.deviceModel;
-    data.deviceProcessor = device.deviceProcessor;
+    describeDevice(data, Device());
     return api::AsciiJson::dump(data.toJson());
 }
 
