@@ -245,28 +245,23 @@ void InGameUiManager::ShowScreen(InGameScreens screenName, app::ScreenParameters
         screen->ToggleScreen(false);
     }
     if (sameWasOpen) {
-        platform::MainLoop::current().after(
-            kNextScreenDelay,
-            [this, screenName, parameters = std::move(otherParameters)] {
-                ShowScreen(screenName, parameters);
-            },
-            life_);
+        app::ScreenLayerSet::showLater(*this, screenName, std::move(otherParameters),
+                                       kNextScreenDelay, life_);
         return;
     }
-    app::ScreenScript& screen = layers_.create(
+    app::ScreenScript& screen = layers_.open(
         layer, TemplateName(screenName), app::InGameScreensName(screenName),
-        static_cast<int>(screenName), [this, screenName](platform::SceneObject& plain) {
+        static_cast<int>(screenName),
+        [this, screenName](platform::SceneObject& plain) {
             ScreenLayout::PlainScreen(plain, std::string(app::InGameScreensName(screenName)),
                                       [this, screenName] { DestroyOldScreen(screenName); });
-        });
-    screen.ToggleScreen(true);
+        },
+        otherParameters);
+    // The connection notice shows its first parameter as its text.
     if (screenName == InGameScreens::SocketMessage) {
         if (auto* text = screen.object().child("Text")) {
             text->setLabel(app::ScreenParameter<std::string>(otherParameters, 0));
         }
-    }
-    if (auto* receiver = screen.object().getBehaviour<app::ScreenParametersReceiver>()) {
-        receiver->OnScreenParameters(otherParameters);
     }
 }
 

@@ -72,23 +72,15 @@ void MainMenuController::ShowScreen(MainMenuScreens screenName, ScreenParameters
     }
     if (alreadyOpen) return;
     if (closedOthers) {
-        // The closed screens are gone at the end of this frame; try again after that.
-        platform::MainLoop::current().after(
-            kNextScreenDelay,
-            [this, screenName, parameters = std::move(otherParameters)] {
-                ShowScreen(screenName, parameters);
-            },
-            life_);
+        ScreenLayerSet::showLater(*this, screenName, std::move(otherParameters), kNextScreenDelay,
+                                  life_);
         return;
     }
-    ScreenScript& screen = layers_.create(
+    layers_.open(
         layer, screens[static_cast<int>(screenName)], MainMenuScreensName(screenName),
         static_cast<int>(screenName),
-        [this, screenName](platform::SceneObject& plain) { buildPlainScreen(plain, screenName); });
-    screen.ToggleScreen(true);
-    if (auto* receiver = screen.object().getBehaviour<ScreenParametersReceiver>()) {
-        receiver->OnScreenParameters(otherParameters);
-    }
+        [this, screenName](platform::SceneObject& plain) { buildPlainScreen(plain, screenName); },
+        otherParameters);
 }
 
 void MainMenuController::DestroyScreen(MainMenuScreens screenName) {

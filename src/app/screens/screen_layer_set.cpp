@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/screens/screen_parameters_receiver.h"
 #include "platform/log/log.h"
 #include "platform/scene/template_registry.h"
 
@@ -66,6 +67,18 @@ ScreenScript& ScreenLayerSet::create(ScreenLayers layer, std::string_view templa
     if (!script) script = &screen->addBehaviour<ScreenScript>();
     script->Mark(category_, screenType);
     return *script;
+}
+
+ScreenScript& ScreenLayerSet::open(ScreenLayers layer, std::string_view templateName,
+                                   std::string_view objectName, int screenType,
+                                   const Fallback& fallback,
+                                   const ScreenParameters& parameters) const {
+    ScreenScript& screen = create(layer, templateName, objectName, screenType, fallback);
+    screen.ToggleScreen(true);
+    if (auto* receiver = screen.object().getBehaviour<ScreenParametersReceiver>()) {
+        receiver->OnScreenParameters(parameters);
+    }
+    return screen;
 }
 
 }  // namespace ludo::app

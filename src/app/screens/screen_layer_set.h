@@ -2,18 +2,22 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/screens/screen_category.h"
 #include "app/screens/screen_layers.h"
+#include "app/screens/screen_parameters.h"
 #include "app/screens/screen_script.h"
+#include "platform/loop/life_token.h"
+#include "platform/loop/main_loop.h"
 #include "platform/scene/scene_object.h"
 
 namespace ludo::app {
 
 // The four screen containers of a scene and what both screen managers (the menu's and
-// the match's) do with them: find the screens in a layer, close them, pick the top one
-// and create a new one from its template.
+// the match's) do with them: find the screens in a layer, close them, pick the top one,
+// open a new one from its template and come back for a screen once closed ones are gone.
 class ScreenLayerSet {
   public:
     // Orders are spaced so that whatever a screen draws stays inside its layer.
@@ -38,6 +42,24 @@ class ScreenLayerSet {
     ScreenScript& create(ScreenLayers layer, std::string_view templateName,
                          std::string_view objectName, int screenType,
                          const Fallback& fallback) const;
+    // Creates the screen as `create` does, shows it and hands it `parameters` when its
+    // controller takes them.
+    ScreenScript& open(ScreenLayers layer, std::string_view templateName,
+                       std::string_view objectName, int screenType, const Fallback& fallback,
+                       const ScreenParameters& parameters) const;
+
+    // Closed screens are gone at the end of their frame: asks `stack` again to show
+    // `screen` with `parameters` after `delay` seconds, unless `owner` is gone by then.
+    template <typename Stack, typename Screen>
+    static void showLater(Stack& stack, Screen screen, ScreenParameters parameters, double delay,
+                          platform::LifeWatch owner) {
+        platform::MainLoop::current().after(
+            delay,
+            [&stack, screen, parameters = std::move(parameters)] {
+                stack.ShowScreen(screen, parameters);
+            },
+            std::move(owner));
+    }
 
   private:
     ScreenCategory category_;
