@@ -329,15 +329,25 @@ void SocketController::connect_send_userid_emit() {
     socketManager->emit("connnectsenduserid", connect_userdata{userId(), socket_id}.toJson());
 }
 
-void SocketController::SendJoiningRequest() {
-    const app::MatchDetails& match = game_.matchDetails;
-    JoiningRequestData body;
-    body.userId = userId();
+namespace {
+// The members every request to take a seat carries: who, which room, how many seats,
+// the colour, the variant and the entry.
+template <typename SeatRequest>
+SeatRequest seatRequest(const std::string& userId, const app::MatchDetails& match) {
+    SeatRequest body;
+    body.userId = userId;
     body.roomId = match.roomId;
     body.players = std::to_string(match.numberOfPlayers);
     body.color = colorText(match.userChoosenColor);
     body.gameMode = gameModeText(match.isQuickMode);
     body.value = match.entryAmount;
+    return body;
+}
+}  // namespace
+
+void SocketController::SendJoiningRequest() {
+    const app::MatchDetails& match = game_.matchDetails;
+    auto body = seatRequest<JoiningRequestData>(userId(), match);
     body.tournamentId = match.roomId;
     body.currentRound = std::to_string(match.currentTournamentRound);
     body.remainingTable = match.remainingTime;
@@ -392,14 +402,7 @@ void SocketController::GetRoomDetails(const std::string& roomId) {
 }
 
 void SocketController::SendPrivateRoomJoiningRequst(const std::string& tableId) {
-    const app::MatchDetails& match = game_.matchDetails;
-    PrivateRoomJoinRequest body;
-    body.userId = userId();
-    body.roomId = match.roomId;
-    body.players = std::to_string(match.numberOfPlayers);
-    body.color = colorText(match.userChoosenColor);
-    body.gameMode = gameModeText(match.isQuickMode);
-    body.value = match.entryAmount;
+    auto body = seatRequest<PrivateRoomJoinRequest>(userId(), game_.matchDetails);
     body.tableId = tableId;
     queueJson("joinPrivateRoom", body.toJson());
 }
