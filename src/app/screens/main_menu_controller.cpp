@@ -36,6 +36,8 @@ MainMenuController::MainMenuController(platform::SceneObject& menuScene)
     canvas.size = {platform::kCanvasWidth, platform::kCanvasHeight};
     for (int i = 0; i < mainMenuScreensCount; ++i)
         screens[i] = std::string(mainMenuScreensNames[i]);
+    // The games menu, where a match returns to, is the main menu's own list of games.
+    screens[static_cast<int>(MainMenuScreens::LudoMenu)] = screens[static_cast<int>(MainMenuScreens::MainMenu)];
     instance = this;
 }
 
