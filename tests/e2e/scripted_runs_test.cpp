@@ -182,6 +182,18 @@ TEST_F(ScriptedRuns, ASignedInUserSeesThePopUpsTheSettingsAndTheResultOfAWin) {
     }
 }
 
+TEST_F(ScriptedRuns, AnOnlineClassicMatchIsSeatedWithTheServersBot) {
+    const std::string userId = createAccount("Meera Das", "9855566677");
+    ASSERT_FALSE(userId.empty());
+    ASSERT_TRUE(sandbox_->admin("/admin/users/" + userId + "/credit",
+                                R"({"amount":"100","wallet":"mainWallet"})"));
+    const RunResult result = run("online_match.txt");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_TRUE(fs::exists(screenshots() / "online_board.png"));
+    // The entry was taken on the server when the table started.
+    EXPECT_EQ(user("9855566677").value("mainWallet", ""), "90") << user("9855566677").dump();
+}
+
 TEST_F(ScriptedRuns, AnUnknownNumberIsRegisteredUnderAGeneratedName) {
     const RunResult result = run("new_number.txt");
     EXPECT_EQ(result.exitCode, 0) << result.output;

@@ -15,6 +15,7 @@
 #include "app/settings/deployment_settings_loader.h"
 #include "core/rules/seeded_random.h"
 #include "device/native_functionality_integration.h"
+#include "online/socket_controller.h"
 #include "platform/device/clipboard.h"
 #include "platform/device/location_service.h"
 #include "platform/device/permissions.h"
@@ -172,9 +173,10 @@ int ClientApp::run() {
     desktop.width = options_.width;
     desktop.height = options_.height;
     desktop.screenshotDirectory = options_.screenshotDirectory;
-    // Headless runs go faster than the clock, except while a request is out.
+    // Headless runs go faster than the clock, except while a request is out or a match
+    // server connection exists, so that time-outs and server timings stay true.
     desktop.fastForward = options_.headless;
-    desktop.networkBusy = [&s] { return s.http->pendingCount() > 0; };
+    desktop.networkBusy = [&s] { return s.http->pendingCount() > 0 || online::SocketController::instance != nullptr; };
     s.runner = std::make_unique<platform::sdl::DesktopRunner>(loop_, scene_, desktop);
     if (!s.runner->ok()) {
         std::cerr << "Cannot start the display: " << s.runner->error() << "\n";

@@ -13,6 +13,8 @@
 #include "core/match/service_match_sounds.h"
 #include "core/online_driver/online_match_session.h"
 #include "core/online_driver/table_leaver.h"
+#include "online/rooms/room_screen_templates.h"
+#include "online/rooms/searching_screen_manager.h"
 #include "online/socket_controller.h"
 #include "match_ui/in_game_manager_control.h"
 #include "match_ui/in_game_screen_templates.h"
@@ -48,7 +50,8 @@ void buildMatchScene(platform::SceneObject& matchScene, SceneContext& context) {
     match_ui::MatchScreenHooks::Fill(match.hooks);
     if (isNetworked(game.matchDetails.gameMode)) {
         // The session fills the socket client's screen hooks from the match's screens.
-        core::OnlineMatchSession::Setup setup{game, context.settings, context.reachability, {}, {}, {}};
+        core::OnlineMatchSession::Setup setup{game, context.settings, context.reachability, {},
+                                              online::SearchingScreenManager::MatchScreens(), {}};
         match.connection = &core::OnlineMatchSession::Start(matchScene, std::move(setup)).connection();
     }
     core::BuildMatchBoard(matchScene, context.scene, game, match);
@@ -63,6 +66,9 @@ void registerSceneTemplates(SceneContext& context) {
     account::RegistrationPages::Register();
     account::SettingsScreenTemplates::Register(context.settings.clientVersion);
     LocalPlayerSelectionScript::Register();
+    // The rooms' screens go first: the match screens register placeholders only for
+    // screens nobody else has built.
+    online::RoomScreenTemplates::Register();
     match_ui::InGameScreenTemplates::Register();
     platform::TemplateRegistry::instance().add(
         "InGameScene", [&context](platform::SceneObject& matchScene) { buildMatchScene(matchScene, context); });
