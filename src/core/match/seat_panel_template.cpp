@@ -15,6 +15,8 @@ using platform::SceneObject;
 using platform::Vec2;
 
 constexpr int kPanelOrder = 60;
+// Width of the name and number lines, between the photo and the chat and gift buttons.
+constexpr float kTextColumn = 190;
 constexpr int kLives = 3;
 
 SceneObject& AddPicture(SceneObject& parent, std::string name, std::string_view sprite, Vec2 position, Vec2 size) {
@@ -66,10 +68,11 @@ SceneObject& BuildSeatPanel(SceneObject& parent, int seat) {
     AddPicture(panel, "TurnGlowEffect", sprites::kTurnGlow, {0, 0}, {530, 190}).setActive(false);
     SceneObject& photoFrame = AddPicture(panel, "PhotoBG", sprites::ProfileFrame(app::BoardColors::BLUE), {-180 * m, 0}, {130, 130});
     AddPicture(photoFrame, "Photo", sprites::kDefaultProfile, {0, 0}, {110, 110});
-    AddText(panel, "UserName", {-10 * m, 38}, 36, true);
-    AddText(panel, "mobile", {-10 * m, -2}, 28, false);
+    // Name, number and lives keep clear of the chat and gift buttons beside them.
+    AddText(panel, "UserName", {-30 * m, 38}, 36, true).size.x = kTextColumn;
+    AddText(panel, "mobile", {-30 * m, -2}, 28, false).size.x = kTextColumn;
     SceneObject& lives = panel.addChild("Life_Container");
-    lives.position = {-10 * m, -46};
+    lives.position = {-30 * m, -46};
     for (int i = 0; i < kLives; ++i) {
         AddPicture(lives, std::to_string(i), sprites::kFilledLife, {(static_cast<float>(i) - 1) * 44, 0}, {36, 36});
     }
@@ -92,8 +95,8 @@ SceneObject& BuildSeatPanel(SceneObject& parent, int seat) {
     bubble.setOrder(kPanelOrder + 6);
     bubble.setActive(false);
 
-    AddButton(panel, "Chat", sprites::kChatButton, {95 * m, 36}, 72);
-    AddButton(panel, "Gift", sprites::kGiftButton, {95 * m, -36}, 72);
+    AddButton(panel, "Chat", sprites::kChatButton, {100 * m, 36}, 64);
+    AddButton(panel, "Gift", sprites::kGiftButton, {100 * m, -36}, 64);
 
     SceneObject& diceControl = panel.addChild("DiceControl");
     diceControl.position = {0, 120 * away};
