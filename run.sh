@@ -15,7 +15,13 @@ if [ -f sandbox/index.js ]; then
   node sandbox/index.js --data-dir build/sandbox-data >build/sandbox.log 2>&1 &
   sandbox_pid=$!
   trap '[ -n "$sandbox_pid" ] && kill "$sandbox_pid" 2>/dev/null || true' EXIT
-  echo "Sandbox started (log: build/sandbox.log)"
+  # The client's first requests go out at once: wait until every server listens.
+  for _ in $(seq 1 100); do
+    grep -q "sandbox ready" build/sandbox.log 2>/dev/null && break
+    kill -0 "$sandbox_pid" 2>/dev/null || { echo "The sandbox did not start; see build/sandbox.log"; exit 1; }
+    sleep 0.2
+  done
+  echo "Sandbox started (log: build/sandbox.log; one-time codes are written there)"
 fi
 
 ./build/ludo "$@"
