@@ -14,18 +14,6 @@ namespace {
 
 constexpr const char* kPhoneLogin = "phone";
 
-// The members that describe this machine, which sign-up and the move of an account to
-// this device both carry.
-template <typename Body>
-void describeDevice(Body& data, const api::DeviceDetails& device) {
-    data.deviceId = device.deviceId;
-    data.deviceName = device.deviceName;
-    data.deviceOs = device.deviceOs;
-    data.deviceRam = device.deviceRam;
-    data.deviceModel = device.deviceModel;
-    data.deviceProcessor = device.deviceProcessor;
-}
-
 }  // namespace
 
 const api::DeviceDetails& AccountRequests::Device() {
@@ -63,7 +51,7 @@ std::string AccountRequests::Registration(const std::string& name, const std::st
     data.name = name;
     data.mobile = mobile;
     data.referalCode = referalCode;
-    describeDevice(data, Device());
+    data.device = Device();
     return api::AsciiJson::dump(data.toJson());
 }
 
@@ -73,7 +61,7 @@ std::string AccountRequests::UpdateDeviceId(const app::PlayerPersonalDetails& re
     data.LoginType = LoginTypeName(record.loginType);
     // Phone accounts sign in without a password; an empty one is sent as none.
     if (!record.password.empty()) data.password = record.password;
-    describeDevice(data, Device());
+    data.device = Device();
     return api::AsciiJson::dump(data.toJson());
 }
 

@@ -96,4 +96,13 @@ DeviceDetails DeviceDetails::fromThisMachine() {
     return details;
 }
 
+void DeviceDetails::appendTo(nlohmann::ordered_json& body) const {
+    body["deviceId"] = toJson(deviceId);
+    body["deviceName"] = toJson(deviceName);
+    body["deviceOs"] = toJson(deviceOs);
+    body["deviceRam"] = toJson(deviceRam);
+    body["deviceModel"] = toJson(deviceModel);
+    body["deviceProcessor"] = toJson(deviceProcessor);
+}
+
 }  // namespace ludo::api

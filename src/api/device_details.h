@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "api/records/json_text.h"
 
 namespace ludo::api {
@@ -17,6 +19,8 @@ struct DeviceDetails {
     JsonText deviceProcessor;  // the first processor's model name
 
     static DeviceDetails fromThisMachine();
+    // Adds the six members to a request body, in the order the servers read them.
+    void appendTo(nlohmann::ordered_json& body) const;
     // The identifier sent for a machine id: 32 hex digits of a salted SHA-256, so that
     // the id the system uses elsewhere cannot be read back from what the servers see.
     static std::string deviceIdFor(std::string_view machineId);

@@ -94,12 +94,7 @@ TEST_F(WebServicesSandbox, NonAsciiTextsReachTheServerIntact) {
     registration.name = "Jos\xC3\xA9 \xE0\xA4\xB0\xE0\xA4\xB5\xE0\xA4\xBF";
     registration.mobile = "9000000201";
     registration.referalCode = "";
-    registration.deviceId = device.deviceId;
-    registration.deviceName = device.deviceName;
-    registration.deviceOs = device.deviceOs;
-    registration.deviceRam = device.deviceRam;
-    registration.deviceModel = device.deviceModel;
-    registration.deviceProcessor = device.deviceProcessor;
+    registration.device = device;
     const std::string body = AsciiJson::dump(registration.toJson());
     EXPECT_EQ(body.find_first_not_of("\x20\x21\x22\x23\x24\x25\x26\x27\x28\x29\x2a\x2b\x2c\x2d\x2e\x2f"
                                      "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/device_details.h"
 #include "api/records/json_text.h"
 
 namespace ludo::api {
@@ -9,23 +10,15 @@ struct RegistrationData {
     JsonText name;
     JsonText mobile;
     JsonText referalCode;
-    JsonText deviceId;
-    JsonText deviceName;
-    JsonText deviceOs;
-    JsonText deviceRam;
-    JsonText deviceModel;
-    JsonText deviceProcessor;
+    DeviceDetails device;
 
     nlohmann::ordered_json toJson() const {
-        return {{"name", api::toJson(name)},
-                {"mobile", api::toJson(mobile)},
-                {"referalCode", api::toJson(referalCode)},
-                {"deviceId", api::toJson(deviceId)},
-                {"deviceName", api::toJson(deviceName)},
-                {"deviceOs", api::toJson(deviceOs)},
-                {"deviceRam", api::toJson(deviceRam)},
-                {"deviceModel", api::toJson(deviceModel)},
-                {"deviceProcessor", api::toJson(deviceProcessor)}};
+        nlohmann::ordered_json body = {
+            {"name", api::toJson(name)},
+            {"mobile", api::toJson(mobile)},
+            {"referalCode", api::toJson(referalCode)}};
+        device.appendTo(body);
+        return body;
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/device_details.h"
 #include "api/records/json_text.h"
 
 namespace ludo::api {
@@ -9,23 +10,15 @@ struct UpdateDeviceIdData {
     JsonText email;
     JsonText password;
     JsonText LoginType;
-    JsonText deviceId;
-    JsonText deviceName;
-    JsonText deviceOs;
-    JsonText deviceRam;
-    JsonText deviceModel;
-    JsonText deviceProcessor;
+    DeviceDetails device;
 
     nlohmann::ordered_json toJson() const {
-        return {{"email", api::toJson(email)},
-                {"password", api::toJson(password)},
-                {"LoginType", api::toJson(LoginType)},
-                {"deviceId", api::toJson(deviceId)},
-                {"deviceName", api::toJson(deviceName)},
-                {"deviceOs", api::toJson(deviceOs)},
-                {"deviceRam", api::toJson(deviceRam)},
-                {"deviceModel", api::toJson(deviceModel)},
-                {"deviceProcessor", api::toJson(deviceProcessor)}};
+        nlohmann::ordered_json body = {
+            {"email", api::toJson(email)},
+            {"password", api::toJson(password)},
+            {"LoginType", api::toJson(LoginType)}};
+        device.appendTo(body);
+        return body;
     }
 };
 
