@@ -110,7 +110,9 @@ void SearchingScreenManager::layOut(platform::SceneObject& screen) {
         ScreenLayout::Label(screen, "RoomCode", "Room Code : " + game.roomCode, {0, top - 120},
                             {UiStyle::contentWidth, 70}, UiStyle::body);
     code.setActive(isFriends);
-    remainingTime_ = &ScreenLayout::Label(screen, "RemainingTime", "00:00", {0, top - 200},
+    // The countdown sits in the free band between the rows of seats.
+    const float countdownY = std::clamp(match.numberOfPlayers, 2, 4) == 2 ? 0.0f : -150.0f;
+    remainingTime_ = &ScreenLayout::Label(screen, "RemainingTime", "00:00", {0, countdownY},
                                           {UiStyle::contentWidth, 80}, UiStyle::title);
     remainingTime_->setActive(!isFriends);
     const bool isServerMatch =
