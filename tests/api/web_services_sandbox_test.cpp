@@ -15,7 +15,7 @@
 #include "platform/net/http/http_client.h"
 #include "platform/net/http/interface_reachability.h"
 #include "support/network_pump.h"
-#include "support/sandbox_process.h"
+#include "support/sandbox_suite.h"
 
 namespace ludo::api {
 namespace {
@@ -53,28 +53,16 @@ struct Client {
     WebServices web;
 };
 
-class WebServicesSandbox : public ::testing::Test {
+class WebServicesSandbox : public test::SandboxSuite {
 protected:
-    static void SetUpTestSuite() { sandbox = new test::SandboxProcess({.matchServers = false}); }
-    static void TearDownTestSuite() {
-        delete sandbox;
-        sandbox = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(sandbox->ready()) << sandbox->output();
-        ASSERT_TRUE(sandbox->clearFaults());
-    }
-
     // The sandbox's faults still waiting for requests, by path.
     static nlohmann::json faults() {
         const auto listed = sandbox->admin("/admin/faults");
         return listed ? nlohmann::json::parse(*listed, nullptr, false)["faults"] : nlohmann::json();
     }
 
-    static test::SandboxProcess* sandbox;
 };
 
-test::SandboxProcess* WebServicesSandbox::sandbox = nullptr;
 
 TEST_F(WebServicesSandbox, AnswersWithTheServersReply) {
     Client client(sandbox->settings());

@@ -12,24 +12,14 @@
 #include "platform/net/http/http_client.h"
 #include "platform/net/http/http_form.h"
 #include "support/network_pump.h"
-#include "support/sandbox_process.h"
+#include "support/sandbox_suite.h"
 
 namespace ludo::platform {
 namespace {
 
 // The real client against a private sandbox on loopback.
-class HttpClientTest : public ::testing::Test {
+class HttpClientTest : public test::SandboxSuite {
 protected:
-    static void SetUpTestSuite() { sandbox = new test::SandboxProcess({.matchServers = false}); }
-    static void TearDownTestSuite() {
-        delete sandbox;
-        sandbox = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(sandbox->ready()) << sandbox->output();
-        ASSERT_TRUE(sandbox->clearFaults());
-    }
-
     std::string url(const char* server, const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(sandbox->port(server)) + path;
     }
@@ -51,12 +41,10 @@ protected:
         return request;
     }
 
-    static test::SandboxProcess* sandbox;
     MainLoop loop;
     HttpClient http{HttpClient::Options{}};
 };
 
-test::SandboxProcess* HttpClientTest::sandbox = nullptr;
 
 TEST_F(HttpClientTest, GetsAPage) {
     HttpRequest request;
