@@ -5,7 +5,7 @@
 namespace ludo::core::rules {
 
 std::optional<int> AiPolicy::ChooseToken(const BoardState& board, int seat, DiceNumber value,
-                                         const std::vector<int>&, RandomSource& random) {
+                                         const SeatTokenIndices&, RandomSource& random) {
     return GetBestTokenToMove(GetTokenStats(board, seat, value), board, seat, parameters_, random);
 }
 

@@ -11,7 +11,7 @@ public:
     explicit AiPolicy(ActionParameters parameters = ActionParameters::Default()) : parameters_(parameters) {}
 
     std::optional<int> ChooseToken(const BoardState& board, int seat, DiceNumber value,
-                                   const std::vector<int>& movable, RandomSource& random) override;
+                                   const SeatTokenIndices& movable, RandomSource& random) override;
 
 private:
     ActionParameters parameters_;

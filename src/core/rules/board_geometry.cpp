@@ -17,23 +17,6 @@ int QuarterOfSeat(int seat) {
 
 int StartOffsetOfSeat(int seat) { return kCellsPerQuarter * QuarterOfSeat(seat); }
 
-int GlobalPos(int currentPos, int globalValue) {
-    if (currentPos <= 0 || currentPos > kLastTrackPos) return -1;
-    const int sum = currentPos + globalValue;
-    return sum > kTotalGlobalPos ? sum - kTotalGlobalPos : sum;
-}
-
-bool IsSafeCell(int pos) {
-    switch (pos) {
-        case 1: case 9: case 14: case 22: case 27: case 35: case 40: case 48:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool IsOnStopPoint(int pos) { return pos > kLastTrackPos || IsSafeCell(pos); }
-
 bool IsHorizontalLaneCell(int g) {
     return (g >= 1 && g <= 5) || (g >= 11 && g <= 13) || (g >= 19 && g <= 24) ||
            (g >= 26 && g <= 31) || (g >= 37 && g <= 39) || (g >= 45 && g <= 50) || g == 52;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace ludo::core::rules {
 
 // Board geometry: the 52-cell track, the four quarters, the seat table and the
@@ -20,12 +22,22 @@ int QuarterOfSeat(int seat);
 // Start offset (`globalValue`) of a seat: 13 × its quarter.
 int StartOffsetOfSeat(int seat);
 // Global cell 1 ... 52 of a relative position, or -1 in the yard, home column and home.
-int GlobalPos(int currentPos, int globalValue);
+// Inline: every turn asks for it for every token on the board.
+constexpr int GlobalPos(int currentPos, int globalValue) {
+    if (currentPos <= 0 || currentPos > kLastTrackPos) return -1;
+    const int sum = currentPos + globalValue;
+    return sum > kTotalGlobalPos ? sum - kTotalGlobalPos : sum;
+}
+
+// One bit per safe cell: 1, 9, 14, 22, 27, 35, 40, 48.
+inline constexpr std::uint64_t kSafeCells = (1ULL << 1) | (1ULL << 9) | (1ULL << 14) | (1ULL << 22) |
+                                            (1ULL << 27) | (1ULL << 35) | (1ULL << 40) | (1ULL << 48);
+
 // Safe cells 1, 9, 14, 22, 27, 35, 40, 48. The set is the same counted from any
 // start cell, so it holds for global cells and for relative positions alike.
-bool IsSafeCell(int pos);
+constexpr bool IsSafeCell(int pos) { return pos >= 0 && pos < 64 && ((kSafeCells >> pos) & 1U) != 0; }
 // Safe for a relative position: a safe cell, or anything past the main track.
-bool IsOnStopPoint(int pos);
+constexpr bool IsOnStopPoint(int pos) { return pos > kLastTrackPos || IsSafeCell(pos); }
 // Stacking lane of a main-track cell (global 1 ... 52).
 bool IsHorizontalLaneCell(int globalCell);
 // Stacking lane of a home column, by the seat's start offset.

@@ -14,13 +14,16 @@ int BoardState::GetGlobalPos(TokenRef ref) const {
     return GlobalPos(Token(ref).currentPos, seats[static_cast<std::size_t>(ref.seat)].globalValue);
 }
 
-std::vector<TokenRef> BoardState::GetTokensAtPos(int globalPos) const {
-    std::vector<TokenRef> found;
+TokenRefs BoardState::GetTokensAtPos(int globalPos, int exceptSeat) const {
+    TokenRefs found;
     if (globalPos < 1) return found;
     for (int s = 0; s < kSeatCount; ++s) {
-        if (!seats[static_cast<std::size_t>(s)].exists) continue;
+        const SeatState& other = seats[static_cast<std::size_t>(s)];
+        if (s == exceptSeat || !other.exists) continue;
         for (int t = 0; t < kTotalTokens; ++t) {
-            if (GetGlobalPos({s, t}) == globalPos) found.push_back({s, t});
+            if (GlobalPos(other.tokens[static_cast<std::size_t>(t)].currentPos, other.globalValue) == globalPos) {
+                found.push_back({s, t});
+            }
         }
     }
     return found;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
+#include "core/rules/fixed_list.h"
 #include "core/rules/seat_state.h"
 #include "core/rules/token_ref.h"
 
 namespace ludo::core::rules {
+
+// Tokens of the board, room for all of them.
+using TokenRefs = FixedList<TokenRef, kSeatCount * kTotalTokens>;
 
 // The four seat slots of a match (an empty slot has `exists` false).
 struct BoardState {
@@ -17,8 +20,8 @@ struct BoardState {
     // Global cell of a token, -1 when it has none.
     int GetGlobalPos(TokenRef ref) const;
     // Every token of the existing seats on global cell `globalPos`, in seat order and
-    // token order.
-    std::vector<TokenRef> GetTokensAtPos(int globalPos) const;
+    // token order, leaving out the tokens of seat `exceptSeat`.
+    TokenRefs GetTokensAtPos(int globalPos, int exceptSeat = -1) const;
 };
 
 // Seat slots that play for a player count. `onlineUserIndex` is the signed-in user's

@@ -6,28 +6,55 @@ namespace {
 
 constexpr int kNearDistance = 7;
 
-void ListThreats(const BoardState& board, TokenRef self, int face, MovableTokensData& data) {
-    const int position = board.Token(self).currentPos;
+// Global cells of the opponents' tokens that take part in captures: on the main track
+// and off the safe cells. Found once per throw, then compared with each own token.
+using ThreatCells = FixedList<int, (kSeatCount - 1) * kTotalTokens>;
+
+ThreatCells OpponentThreatCells(const BoardState& board, int seat) {
+    ThreatCells cells;
     for (int s = 0; s < kSeatCount; ++s) {
-        if (s == self.seat || !board.seats[static_cast<std::size_t>(s)].exists) continue;
-        for (int t = 0; t < kTotalTokens; ++t) {
-            const TokenRef other{s, t};
-            if (IsOnStopPoint(board.Token(other).currentPos)) continue;
-            const int ahead = GetTokenDistance(board, self, other);
-            if (ahead >= 1) {
-                if (ahead == face) {
-                    data.List(ActionStates::Kill).push_back(self.token);
-                } else if (ahead <= kNearDistance) {
-                    data.List(ActionStates::Chase).push_back(self.token);
-                }
-            }
-            const int behind = GetTokenDistance(board, other, self);
-            if (behind >= 1 && behind <= kNearDistance) {
-                data.List(ActionStates::InDangerOnNormalPos).push_back(self.token);
-                if (position == kLastTrackPos) data.List(ActionStates::InDangerOnWinningPos).push_back(self.token);
-            }
+        const SeatState& other = board.seats[static_cast<std::size_t>(s)];
+        if (s == seat || !other.exists) continue;
+        for (const TokenState& token : other.tokens) {
+            if (IsOnStopPoint(token.currentPos)) continue;
+            const int cell = GlobalPos(token.currentPos, other.globalValue);
+            if (cell >= 1) cells.push_back(cell);
         }
     }
+    return cells;
+}
+
+void ListTimes(TokenIndices& list, int token, int times) {
+    for (int i = 0; i < times; ++i) list.push_back(token);
+}
+
+struct ThreatCounts {
+    int kills = 0;    // opponents exactly `face` cells ahead
+    int chases = 0;   // other opponents up to seven cells ahead
+    int dangers = 0;  // opponents up to seven cells behind
+};
+
+ThreatCounts CountThreats(const ThreatCells& opponents, int cell, int face) {
+    ThreatCounts counts;
+    for (const int other : opponents) {
+        const int ahead = other >= cell ? other - cell : other - cell + kTotalGlobalPos;
+        if (ahead == 0) continue;
+        if (ahead == face) {
+            ++counts.kills;
+        } else if (ahead <= kNearDistance) {
+            ++counts.chases;
+        }
+        if (kTotalGlobalPos - ahead <= kNearDistance) ++counts.dangers;
+    }
+    return counts;
+}
+
+// Lists a token once per opponent it could capture, chase or be captured by.
+void ListThreats(const ThreatCounts& threats, int token, bool onWinningPos, MovableTokensData& data) {
+    ListTimes(data.List(ActionStates::Kill), token, threats.kills);
+    ListTimes(data.List(ActionStates::Chase), token, threats.chases);
+    ListTimes(data.List(ActionStates::InDangerOnNormalPos), token, threats.dangers);
+    if (onWinningPos) ListTimes(data.List(ActionStates::InDangerOnWinningPos), token, threats.dangers);
 }
 
 }  // namespace
@@ -42,8 +69,10 @@ int GetTokenDistance(const BoardState& board, TokenRef from, TokenRef to) {
 MovableTokensData GetTokenStats(const BoardState& board, int seat, DiceNumber diceResult) {
     MovableTokensData data;
     const int face = FaceValue(diceResult);
+    const SeatState& own = board.seats[static_cast<std::size_t>(seat)];
+    const ThreatCells opponents = OpponentThreatCells(board, seat);
     for (int t = 0; t < kTotalTokens; ++t) {
-        const int position = board.Token({seat, t}).currentPos;
+        const int position = own.tokens[static_cast<std::size_t>(t)].currentPos;
         if (position == 0) {
             if (diceResult == DiceNumber::SIX) {
                 data.List(ActionStates::Open).push_back(t);
@@ -60,7 +89,8 @@ MovableTokensData GetTokenStats(const BoardState& board, int seat, DiceNumber di
                                                     : ActionStates::NormalTokenToSafe)
                     .push_back(t);
             }
-            ListThreats(board, {seat, t}, face, data);
+            const int cell = GlobalPos(position, own.globalValue);
+            if (cell >= 1) ListThreats(CountThreats(opponents, cell, face), t, position == kLastTrackPos, data);
         }
     }
     return data;
@@ -70,7 +100,7 @@ std::optional<int> GetBestTokenToMove(const MovableTokensData& data, const Board
                                       const ActionParameters& parameters, RandomSource& random) {
     for (int s = 0; s < static_cast<int>(ActionStates::Movables); ++s) {
         const auto state = static_cast<ActionStates>(s);
-        const std::vector<int>& list = data.List(state);
+        const TokenIndices& list = data.List(state);
         if (list.empty()) continue;
         const int roll = random.Range(0, 100);
         if (parameters.Probability(state) >= roll) {

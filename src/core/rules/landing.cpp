@@ -2,14 +2,14 @@
 
 namespace ludo::core::rules {
 
-std::vector<TokenRef> CapturedTokens(const std::vector<TokenRef>& opponents) {
+TokenRefs CapturedTokens(const TokenRefs& opponents) {
     switch (opponents.size()) {
         case 0:
         case 2:
             return {};
         case 1:
         case 3:
-            return {opponents.front()};
+            return TokenRefs{opponents.front()};
         default:
             return opponents;
     }
@@ -25,9 +25,7 @@ LandingOutcome ResolveLanding(const BoardState& board, TokenRef mover) {
     } else if (pos >= 1 && IsSafeCell(pos)) {
         outcome.kind = LandingKind::Safe;
     } else if (pos >= 1) {
-        for (const TokenRef& ref : board.GetTokensAtPos(board.GetGlobalPos(mover))) {
-            if (ref.seat != mover.seat) outcome.opponents.push_back(ref);
-        }
+        outcome.opponents = board.GetTokensAtPos(board.GetGlobalPos(mover), mover.seat);
         outcome.captured = CapturedTokens(outcome.opponents);
         if (!outcome.captured.empty()) {
             outcome.kind = LandingKind::Capture;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "core/rules/board_state.h"
 
 namespace ludo::core::rules {
@@ -19,14 +17,14 @@ enum class LandingKind {
 struct LandingOutcome {
     LandingKind kind = LandingKind::Plain;
     // Opponent tokens found on the target cell, and those of them captured.
-    std::vector<TokenRef> opponents;
-    std::vector<TokenRef> captured;
+    TokenRefs opponents;
+    TokenRefs captured;
 };
 
 // Which of the opponent tokens found on a cell (in seat and token order) are
 // captured: one is captured, two protect each other, of three only the first is
 // captured, four or more are all captured.
-std::vector<TokenRef> CapturedTokens(const std::vector<TokenRef>& opponents);
+TokenRefs CapturedTokens(const TokenRefs& opponents);
 
 // Resolves the cell on which `mover` has stopped. Only the target cell counts.
 LandingOutcome ResolveLanding(const BoardState& board, TokenRef mover);

@@ -10,8 +10,8 @@ bool CheckMovableToken(const TokenState& token, const SeatState& seat, DiceNumbe
     return !token.onYardPlace && token.currentPos + FaceValue(value) <= kEndPos;
 }
 
-std::vector<int> MovableTokens(const SeatState& seat, DiceNumber value) {
-    std::vector<int> movable;
+SeatTokenIndices MovableTokens(const SeatState& seat, DiceNumber value) {
+    SeatTokenIndices movable;
     for (int t = 0; t < kTotalTokens; ++t) {
         if (CheckMovableToken(seat.tokens[static_cast<std::size_t>(t)], seat, value)) movable.push_back(t);
     }

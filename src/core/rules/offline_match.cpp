@@ -28,7 +28,7 @@ TurnReport OfflineMatch::PlayTurn(TurnPolicy& policy) {
     report.seat = seatIndex;
     report.value = bags_[static_cast<std::size_t>(seatIndex)].GetDiceNumber(random_);
 
-    const std::vector<int> movable = MovableTokens(seat, report.value);
+    const SeatTokenIndices movable = MovableTokens(seat, report.value);
     if (!movable.empty()) report.movedToken = policy.ChooseToken(board_, seatIndex, report.value, movable, random_);
     if (report.movedToken) {
         const TokenRef mover{seatIndex, *report.movedToken};

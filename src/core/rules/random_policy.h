@@ -8,7 +8,7 @@ namespace ludo::core::rules {
 class RandomPolicy final : public TurnPolicy {
 public:
     std::optional<int> ChooseToken(const BoardState& board, int seat, DiceNumber value,
-                                   const std::vector<int>& movable, RandomSource& random) override;
+                                   const SeatTokenIndices& movable, RandomSource& random) override;
 };
 
 }  // namespace ludo::core::rules

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "core/rules/board_state.h"
 #include "core/rules/dice_number.h"
+#include "core/rules/movability.h"
 #include "core/rules/random_source.h"
 
 namespace ludo::core::rules {
@@ -15,7 +15,7 @@ public:
     virtual ~TurnPolicy() = default;
     // `movable` is never empty; none leaves the turn without a move.
     virtual std::optional<int> ChooseToken(const BoardState& board, int seat, DiceNumber value,
-                                           const std::vector<int>& movable, RandomSource& random) = 0;
+                                           const SeatTokenIndices& movable, RandomSource& random) = 0;
 };
 
 }  // namespace ludo::core::rules
