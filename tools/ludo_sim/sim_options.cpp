@@ -47,6 +47,11 @@ std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
         ->delimiter(',');
     app.add_option("--ai-table", tablePath, "file with the computer's weight table ({\"actions\":[18 numbers]})");
     app.add_flag("--json", options.json, "print one JSON object");
+    app.add_option("--threads", options.threads,
+                   "play on this many threads; each match then draws from its own random source seeded "
+                   "from --seed and the match's index, so the results are the same for any number of threads "
+                   "(without this option all matches draw from one source in turn)")
+        ->check(CLI::Range(1, 1024));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

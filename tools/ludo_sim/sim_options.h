@@ -19,6 +19,9 @@ struct SimOptions {
     std::vector<SeatPolicy> policies;
     core::rules::ActionParameters aiTable = core::rules::ActionParameters::Default();
     bool json = false;
+    // 0: every match draws from one random source, in order, on this thread. N > 0:
+    // each match draws from its own source, and N threads share the matches.
+    int threads = 0;
 };
 
 const char* PolicyName(SeatPolicy policy);

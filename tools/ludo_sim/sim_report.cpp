@@ -12,6 +12,7 @@ std::string JsonReport(const SimOptions& options, const SimResult& result) {
     report["games"] = options.games;
     report["players"] = options.players;
     report["seed"] = options.seed;
+    if (options.threads > 0) report["threads"] = options.threads;
     nlohmann::ordered_json seats = nlohmann::ordered_json::array();
     for (const SeatResult& seat : result.seats) {
         nlohmann::ordered_json entry;
@@ -29,7 +30,9 @@ std::string JsonReport(const SimOptions& options, const SimResult& result) {
 
 std::string TextReport(const SimOptions& options, const SimResult& result) {
     std::ostringstream out;
-    out << options.games << " matches, " << options.players << " players, seed " << options.seed << "\n";
+    out << options.games << " matches, " << options.players << " players, seed " << options.seed;
+    if (options.threads > 0) out << ", " << options.threads << " threads, one random source per match";
+    out << "\n";
     for (std::size_t player = 0; player < result.seats.size(); ++player) {
         const SeatResult& seat = result.seats[player];
         const double share = options.games > 0 ? 100.0 * seat.wins / options.games : 0.0;

@@ -7,8 +7,8 @@
 
 namespace ludo::sim {
 
-// One JSON object: games, players, seed, seats (policy, wins, places), mean_turns,
-// captures, matches_per_second.
+// One JSON object: games, players, seed, threads (when given), seats (policy, wins,
+// places), mean_turns, captures, matches_per_second.
 std::string JsonReport(const SimOptions& options, const SimResult& result);
 // Lines for people.
 std::string TextReport(const SimOptions& options, const SimResult& result);

@@ -20,7 +20,10 @@ struct SimResult {
     double matchesPerSecond = 0;
 };
 
-// Plays `options.games` matches one after the other from one random source.
+// Plays `options.games` matches. Without `options.threads` they are played one after
+// the other from one random source seeded with `options.seed`; with it, match k draws
+// from its own source seeded from `options.seed` and k, and the matches are shared
+// among the threads, so the result is the same for any number of threads.
 SimResult RunSimulation(const SimOptions& options);
 
 }  // namespace ludo::sim

@@ -23,26 +23,19 @@ public:
     using const_iterator = const T*;
 
     // Only the used elements are ever written or read, so the room is left
-    // unconstructed: an empty list costs its size field alone.
+    // unconstructed: an empty list costs its size field alone. A copy copies the
+    // whole room at once, which for these short lists is cheaper than a loop.
     FixedList() noexcept {}
     FixedList(std::initializer_list<T> items) {
         for (const T& item : items) push_back(item);
-    }
-    FixedList(const FixedList& other) : size_(other.size_) { std::copy_n(other.items_, size_, items_); }
-    FixedList& operator=(const FixedList& other) {
-        size_ = other.size_;
-        std::copy_n(other.items_, size_, items_);
-        return *this;
     }
 
     void push_back(const T& item) {
         if (size_ < Capacity) items_[size_++] = item;
     }
-    void clear() { size_ = 0; }
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    static constexpr std::size_t capacity() { return Capacity; }
 
     const T& operator[](std::size_t index) const { return items_[index]; }
     const T& front() const { return items_[0]; }
