@@ -34,7 +34,6 @@ constexpr double kWinnerScreenDelay = 2.0;
 constexpr double kHidePanelDelay = 1.0;
 constexpr double kHomeEffectSeconds = 2.0;
 constexpr float kBackgroundEnlargement = 1.2f;
-constexpr int kMarkClearFrames = 4;
 constexpr int kMarkedLayerRaise = 100;
 
 void SetActive(SceneObject* object, bool active) {
@@ -93,15 +92,6 @@ void InGameManager::Start() {
 
     gameManager_.ToggleFirstTimeLoadBool(false);
     FitBackground();
-    platform::MainLoop::current().onFrame(
-        [this](double) {
-            if (++frameCounter_ % kMarkClearFrames != 0) return;
-            for (PlayerScript* seat : playersScript) {
-                if (seat && seat != currentPlayer) seat->ToggleMovableToken(false);
-            }
-        },
-        object().life());
-
     switch (gameMode()) {
         case app::GameMode::OFFLINE:
             CreateOfflinePlayers(false);
@@ -311,6 +301,7 @@ platform::Routine InGameManager::SwitchTurnRoutine(bool isPlayAgain, std::string
     } else if (!isPlayAgain) {
         currentPlayer = GetNextTurn();
     }
+    ClearMarksOfWaitingSeats();
     if (currentPlayer) currentPlayer->OnTurnStarted();
     if (!isOnlineGame()) co_return;
     co_await platform::wait(app::GameConstant::POS_VALIDATE_DELAY);
@@ -331,6 +322,12 @@ PlayerScript* InGameManager::GetNextTurn() {
     if (currentPlayer) log::info("    userid " + currentPlayer->playerDetails.userId);
     const std::optional<int> next = rules::GetNextTurn(BoardSnapshot(), current, isfirstgame);
     return next ? playersScript[static_cast<std::size_t>(*next)] : nullptr;
+}
+
+void InGameManager::ClearMarksOfWaitingSeats() {
+    for (PlayerScript* seat : playersScript) {
+        if (seat && seat != currentPlayer) seat->ToggleMovableToken(false);
+    }
 }
 
 void InGameManager::ResetAllPlayersTurn() {

@@ -83,6 +83,8 @@ public:
     void SwitchTurn(bool isPlayAgain, std::string userIdWhosTurn);
     PlayerScript* GetNextTurn();
     void ResetAllPlayersTurn();
+    // Only the seat whose turn it is shows tokens marked as movable.
+    void ClearMarksOfWaitingSeats();
 
     // Tokens on one cell.
     std::vector<TokenScript*> GetTokensAtPos(int globalPos) const;
@@ -138,7 +140,6 @@ private:
     bool winnerScreenRequested_ = false;
     platform::RoutineId homeEffect_ = 0;
     platform::Vec2 plusFiftySixRest_;
-    std::uint64_t frameCounter_ = 0;
 };
 
 }  // namespace ludo::core

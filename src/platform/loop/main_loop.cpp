@@ -225,9 +225,13 @@ void MainLoop::runTimers() {
 void MainLoop::runFrameHooks() {
     std::vector<std::pair<TimerId, std::function<void(double)>>> hooks;
     for (auto& timer : timers_) {
-        if (timer->kind == Timer::Kind::Frame && !timer->cancelled && timer->owner.alive()) {
-            hooks.emplace_back(timer->id, timer->frameFn);
+        if (timer->kind != Timer::Kind::Frame || timer->cancelled) continue;
+        // A hook whose owner is gone ends, so that it no longer keeps the loop awake.
+        if (!timer->owner.alive()) {
+            timer->cancelled = true;
+            continue;
         }
+        hooks.emplace_back(timer->id, timer->frameFn);
     }
     for (auto& [id, fn] : hooks) {
         if (isPending(id)) fn(deltaTime_);
@@ -308,7 +312,7 @@ bool MainLoop::hasFrameWork() const {
     }
     if (!endOfFrame_.empty()) return true;
     for (const auto& timer : timers_) {
-        if (timer->kind == Timer::Kind::Frame && !timer->cancelled) return true;
+        if (timer->kind == Timer::Kind::Frame && !timer->cancelled && timer->owner.alive()) return true;
     }
     return std::any_of(tasks_.begin(), tasks_.end(), [](const auto& entry) {
         return !entry->dead && (entry->task.wait == Wait::Frame || entry->task.wait == Wait::Until);

@@ -91,6 +91,7 @@ HttpRequestId HttpClient::send(HttpRequest request, HttpCallback callback) {
         // Reported from the next poll, like any other failure, never from inside send.
         t.response.error = "HTTP client could not be initialised";
         transfers_.emplace(id, std::move(transfer));
+        followTransfers();
         return id;
     }
 
@@ -150,6 +151,7 @@ HttpRequestId HttpClient::send(HttpRequest request, HttpCallback callback) {
         t.response.error = "HTTP request could not be started";
     }
     transfers_.emplace(id, std::move(transfer));
+    followTransfers();
     return id;
 }
 
@@ -158,6 +160,7 @@ void HttpClient::cancel(HttpRequestId id) {
     if (found == transfers_.end()) return;
     if (found->second->easy) curl_multi_remove_handle(asMulti(multi_), found->second->easy);
     transfers_.erase(found);
+    followTransfers();
 }
 
 void HttpClient::poll() {
@@ -206,10 +209,23 @@ void HttpClient::poll() {
         transfer.reset();
         if (callback) callback(std::move(response));
     }
+    followTransfers();
 }
 
 void HttpClient::pollEachFrame(MainLoop& loop) {
-    loop.onFrame([this](double) { poll(); }, life_.watch());
+    loop_ = &loop;
+    followTransfers();
+}
+
+void HttpClient::followTransfers() {
+    if (!loop_) return;
+    const bool polling = pollHook_ != 0 && loop_->isPending(pollHook_);
+    if (transfers_.empty() && polling) {
+        loop_->cancel(pollHook_);
+        pollHook_ = 0;
+    } else if (!transfers_.empty() && !polling) {
+        pollHook_ = loop_->onFrame([this](double) { poll(); }, life_.watch());
+    }
 }
 
 void HttpClient::waitForActivity(int timeoutMs) {

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "platform/loop/life_token.h"
+#include "platform/loop/main_loop.h"
 #include "platform/net/http/http_transport.h"
 
 namespace ludo::platform {
-
-class MainLoop;
 
 // HTTP over libcurl's multi interface, driven from the main loop: `poll` moves every
 // transfer on without blocking and runs the callbacks of those that finished. Nothing runs
@@ -33,7 +32,8 @@ public:
 
     // Advances all transfers and delivers finished ones. Call once per frame.
     void poll();
-    // Installs a per-frame hook on `loop` that calls `poll`; it ends with this client.
+    // Calls `poll` on every frame of `loop` while a transfer is out; with none out the
+    // client leaves the loop alone, so an idle loop can sleep. It ends with this client.
     void pollEachFrame(MainLoop& loop);
     // Blocks for at most `timeoutMs` until a transfer has something to do; a driver with
     // nothing else to do may wait here instead of sleeping.
@@ -44,10 +44,15 @@ public:
 private:
     struct Transfer;
 
+    // Starts the per-frame poll when a transfer goes out and ends it when none is left.
+    void followTransfers();
+
     Options options_;
     void* multi_ = nullptr;
     HttpRequestId nextId_ = 1;
     std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
+    MainLoop* loop_ = nullptr;
+    TimerId pollHook_ = 0;
     LifeToken life_;
 };
 
