@@ -1,7 +1,9 @@
 // Frame benchmark: a 4-player offline match played by itself (the user's seat by
 // autoplay taps, the others by the computer) drawn headless with SDL's software
 // renderer. Reports the time to the first drawn frame, the mean time of a frame (one
-// 1/60 s step of the loop plus drawing the whole scene), and the peak resident memory.
+// 1/60 s step of the loop plus drawing what changed), how many frames were shown and how
+// many of those redrew only a part of the picture, and the peak resident memory. With
+// --verify it compares the picture, every N frames, pixel for pixel with a whole redraw.
 
 #include <sys/resource.h>
 
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "app/controller/global_game_manager.h"
@@ -52,6 +55,20 @@ void autoplay(platform::Scene& scene, core::InGameManager& manager) {
     }
 }
 
+// The picture as the frames left it equals the whole scene drawn afresh.
+bool matchesWholeRedraw(platform::sdl::DesktopRunner& runner, const platform::Scene& scene, double realtime) {
+    const auto kept = runner.capture();
+    runner.renderer()->draw(scene, realtime);
+    const auto whole = runner.capture();
+    if (!kept || !whole || kept->h != whole->h || kept->pitch != whole->pitch) return false;
+    const auto bytes = static_cast<std::size_t>(kept->pitch) * static_cast<std::size_t>(kept->h);
+    return std::memcmp(kept->pixels, whole->pixels, bytes) == 0;
+}
+
+double share(std::size_t part, std::size_t whole) {
+    return whole == 0 ? 0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,9 +77,12 @@ int main(int argc, char** argv) {
     int frames = 1800;
     int players = 4;
     std::string screenshot;
+    int verifyEvery = 0;
     cli.add_option("--frames", frames, "frames to run after the first")->check(CLI::PositiveNumber);
     cli.add_option("--players", players, "players in the match")->check(CLI::Range(2, 4));
     cli.add_option("--screenshot", screenshot, "write the last frame to this PNG");
+    cli.add_option("--verify", verifyEvery, "every N frames, compare the picture with a whole redraw")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
     log::setLevel(log::Level::Error);
 
@@ -95,14 +115,25 @@ int main(int argc, char** argv) {
     std::vector<double> frameTimes;
     frameTimes.reserve(static_cast<std::size_t>(frames));
     double drawing = 0;
+    std::size_t shown = 0;
+    std::size_t partial = 0;
+    std::size_t compared = 0;
+    std::size_t differing = 0;
     for (int i = 0; i < frames && !finished; ++i) {
         const auto frameStart = Clock::now();
         loop.step(1.0 / 60.0);
         autoplay(scene, manager);
         const auto drawStart = Clock::now();
-        runner.drawFrame();
+        if (runner.drawFrame()) {
+            ++shown;
+            if (runner.renderer()->lastFrameWasPartial()) ++partial;
+        }
         drawing += millisecondsSince(drawStart);
         frameTimes.push_back(millisecondsSince(frameStart));
+        if (verifyEvery > 0 && i % verifyEvery == 0) {
+            ++compared;
+            if (!matchesWholeRedraw(runner, scene, loop.realtime())) ++differing;
+        }
     }
     if (!screenshot.empty()) runner.saveScreenshot(screenshot);
 
@@ -118,6 +149,11 @@ int main(int argc, char** argv) {
     std::printf("time to first frame: %.1f ms\n", firstFrame);
     std::printf("mean frame time: %.2f ms (drawing %.2f ms, 95th percentile %.2f ms) over %zu frames%s\n", total / count,
                 drawing / count, p95, frameTimes.size(), finished ? " (the match ended)" : "");
+    std::printf("frames shown: %zu of %zu (%.1f %% unchanged, not drawn); %.1f %% of those shown redrew only a part\n",
+                shown, frameTimes.size(), share(frameTimes.size() - shown, frameTimes.size()), share(partial, shown));
+    if (verifyEvery > 0) {
+        std::printf("verify: %zu frames compared with a whole redraw, %zu differ\n", compared, differing);
+    }
     std::printf("peak resident memory: %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
-    return 0;
+    return differing == 0 ? 0 : 1;
 }

@@ -118,6 +118,8 @@ bool DesktopRunner::start() {
     SDL_StopTextInput();
     const std::string assets = findAssetsDirectory(options_.assetsDirectory);
     renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_.get(), catalog_, assets + "/fonts");
+    // The headless picture keeps its pixels between frames, so a frame redraws only what changed.
+    renderer_->setPartialRedraws(options_.headless);
     input_ = std::make_unique<InputRouter>(scene_);
     audio_ = std::make_unique<media::MixerAudio>(!options_.headless);
     vibrator_ = std::make_unique<media::HapticVibrator>(!options_.headless);
@@ -146,6 +148,7 @@ bool DesktopRunner::handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
             updateOutputSize();
         }
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer_->invalidate();
         return event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
     }
     if (!window_) return false;
@@ -185,10 +188,12 @@ void DesktopRunner::waitFor(double seconds, bool wakeOnInput) {
     }
 }
 
-void DesktopRunner::drawFrame() {
-    renderer_->draw(scene_, loop_.realtime());
+bool DesktopRunner::drawFrame() {
+    if (!renderer_->drawChanges(scene_, loop_.realtime())) return false;
     SDL_RenderPresent(sdlRenderer_.get());
     ++framesDrawn_;
+    frameLog_.frameShown();
+    return true;
 }
 
 int DesktopRunner::run() {
@@ -196,6 +201,8 @@ int DesktopRunner::run() {
     auto lastStep = Clock::now();
     while (!quitting_) {
         const auto frameStart = Clock::now();
+        ++wakeUps_;
+        frameLog_.wokeUp();
         pollEvents();
         if (quitting_) break;
         const bool fast = options_.headless && options_.fastForward && !(options_.networkBusy && options_.networkBusy());
@@ -239,10 +246,8 @@ bool DesktopRunner::saveScreenshot(const std::string& file) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
 
     renderer_->draw(scene_, loop_.realtime());
-    const CanvasTransform& transform = renderer_->transform();
-    SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, transform.outputWidth(), transform.outputHeight(), 32,
-                                                            SDL_PIXELFORMAT_RGBA32));
-    if (!shot || SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+    const SdlPtr<SDL_Surface> shot = capture();
+    if (!shot) {
         log::error(std::string("screenshot not read: ") + SDL_GetError());
         return false;
     }
@@ -251,6 +256,17 @@ bool DesktopRunner::saveScreenshot(const std::string& file) {
         return false;
     }
     return true;
+}
+
+SdlPtr<SDL_Surface> DesktopRunner::capture() {
+    if (!ok()) return nullptr;
+    const CanvasTransform& transform = renderer_->transform();
+    SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, transform.outputWidth(), transform.outputHeight(), 32,
+                                                            SDL_PIXELFORMAT_RGBA32));
+    if (!shot || SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        return nullptr;
+    }
+    return shot;
 }
 
 }  // namespace ludo::platform::sdl

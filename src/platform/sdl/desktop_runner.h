@@ -13,6 +13,7 @@
 #include "platform/media/mixer_audio.h"
 #include "platform/scene/scene.h"
 #include "platform/sdl/desktop_options.h"
+#include "platform/sdl/frame_log.h"
 #include "platform/sdl/input_router.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_deleter.h"
@@ -42,16 +43,20 @@ public:
     // Draws the scene as it is now and writes it as a PNG (a relative name goes to the
     // screenshot directory). False when it could not be written.
     bool saveScreenshot(const std::string& file);
+    // The output's pixels as they are now, without drawing; nothing when they cannot be read.
+    SdlPtr<SDL_Surface> capture();
 
-    // Draws the scene and shows it (headless: into the picture in memory).
-    void drawFrame();
+    // Draws what changed in the scene and shows it (headless: into the picture in
+    // memory); false, with nothing shown, when the picture is the same as the last one.
+    bool drawFrame();
 
     media::AudioOutput& audio() { return *audio_; }
     media::Vibrator& vibrator() { return *vibrator_; }
     SceneRenderer* renderer() { return renderer_.get(); }
     const DesktopOptions& options() const { return options_; }
-    // Frames drawn so far, for tests and the frame benchmark.
+    // Frames shown so far and times the loop woke from a wait, for tests and benchmarks.
     std::uint64_t framesDrawn() const { return framesDrawn_; }
+    std::uint64_t wakeUps() const { return wakeUps_; }
 
 private:
     bool start();
@@ -82,6 +87,8 @@ private:
     bool quitting_ = false;
     int exitCode_ = 0;
     std::uint64_t framesDrawn_ = 0;
+    std::uint64_t wakeUps_ = 0;
+    FrameLog frameLog_;
 
     // Headless runs have no event source to sleep in; posts wake this instead.
     std::mutex wakeMutex_;

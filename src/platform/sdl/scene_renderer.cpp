@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/media/palette.h"
 #include "platform/media/ui_sprites.h"
+#include "platform/scene/visual_signature.h"
 
 namespace ludo::platform::sdl {
 
@@ -12,6 +14,66 @@ namespace {
 constexpr float kFieldPadding = 24;
 constexpr double kCaretBlink = 0.5;
 constexpr Color kDefaultFieldText = Color::hex(0xFFFFFF);
+// Changed rectangles covering more of the output than this are drawn as a whole frame.
+constexpr double kWholeRedrawShare = 0.6;
+// Pixels added around a measured copy: SDL rounds float rectangles its own way.
+constexpr int kBoundsMargin = 2;
+// Opaque stretched pictures covering more of the output than this (backgrounds) are
+// kept drawn in a layer of their own, from which a partial redraw copies its part.
+constexpr double kLayerShare = 0.125;
+
+bool drawable(const SceneObject& object) { return object.picture || object.text || object.input || object.toggle; }
+
+std::uint64_t mix(std::uint64_t signature, std::uint64_t value) {
+    return (signature ^ (value + 0x9E3779B97F4A7C15ULL + (signature << 6) + (signature >> 2))) * 0x100000001B3ULL;
+}
+
+std::uint64_t mix(std::uint64_t signature, const SDL_Rect& rect) {
+    signature = mix(signature, static_cast<std::uint64_t>(static_cast<std::uint32_t>(rect.x)) << 32 |
+                                   static_cast<std::uint32_t>(rect.y));
+    return mix(signature, static_cast<std::uint64_t>(static_cast<std::uint32_t>(rect.w)) << 32 |
+                              static_cast<std::uint32_t>(rect.h));
+}
+
+// The pixel rectangle around a copy's target, turned by `angle` degrees about `pivot`.
+SDL_Rect coveredPixels(const SDL_FRect& target, double angle, SDL_FPoint pivot) {
+    float left = target.x;
+    float top = target.y;
+    float right = target.x + target.w;
+    float bottom = target.y + target.h;
+    if (angle != 0) {
+        const double radians = angle * 3.14159265358979323846 / 180.0;
+        const float c = static_cast<float>(std::cos(radians));
+        const float s = static_cast<float>(std::sin(radians));
+        const SDL_FPoint centre{target.x + pivot.x, target.y + pivot.y};
+        left = top = INFINITY;
+        right = bottom = -INFINITY;
+        for (const float x : {target.x, target.x + target.w}) {
+            for (const float y : {target.y, target.y + target.h}) {
+                const float dx = x - centre.x;
+                const float dy = y - centre.y;
+                const float turnedX = centre.x + dx * c - dy * s;
+                const float turnedY = centre.y + dx * s + dy * c;
+                left = std::min(left, turnedX);
+                right = std::max(right, turnedX);
+                top = std::min(top, turnedY);
+                bottom = std::max(bottom, turnedY);
+            }
+        }
+    }
+    const int x0 = static_cast<int>(std::floor(left)) - kBoundsMargin;
+    const int y0 = static_cast<int>(std::floor(top)) - kBoundsMargin;
+    return {x0, y0, static_cast<int>(std::ceil(right)) + kBoundsMargin - x0,
+            static_cast<int>(std::ceil(bottom)) + kBoundsMargin - y0};
+}
+
+void unite(SDL_Rect& into, const SDL_Rect& rect) {
+    if (into.w <= 0 || into.h <= 0) {
+        into = rect;
+    } else {
+        SDL_UnionRect(&into, &rect, &into);
+    }
+}
 
 float worldRotation(const SceneObject& object) {
     float total = 0;
@@ -73,19 +135,6 @@ struct SceneRenderer::Placement {
                                              (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
     }
 
-    // Draws part of a texture into the part of the object's box at (x, y) from its top
-    // left, turning it about the object's centre.
-    void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, float x, float y, float w,
-              float h) const {
-        if (w <= 0 || h <= 0 || source.w <= 0 || source.h <= 0) return;
-        const SDL_FRect target{centre.x - width / 2 + x, centre.y - height / 2 + y, w, h};
-        if (angle == 0 && flip == SDL_FLIP_NONE) {
-            SDL_RenderCopyF(renderer, texture, &source, &target);  // the common case, and much faster in software
-            return;
-        }
-        const SDL_FPoint pivot{centre.x - target.x, centre.y - target.y};
-        SDL_RenderCopyExF(renderer, texture, &source, &target, angle, &pivot, flip);
-    }
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const media::ArtCatalog& catalog, const std::string& fontDirectory)
@@ -94,28 +143,147 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const media::ArtCatalog& ca
 void SceneRenderer::setOutputSize(int width, int height) {
     transform_ = CanvasTransform(width, height);
     sprites_.setPixelsPerUnit(transform_.scale());
+    wholeOutputStale_ = true;
 }
 
 void SceneRenderer::draw(const Scene& scene, double realtime) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const Color back = media::palette::kBackgroundTop;
-    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
-    SDL_RenderClear(renderer_);
-    const SceneObject* focused = scene.focused();
-    for (const SceneObject* object : scene.drawList()) {
-        if (!object->picture && !object->text && !object->input && !object->toggle) continue;
-        if (!applyClip(*object)) continue;
-        const Placement at(*object, transform_);
-        drawPicture(*object, at);
-        if (object->input) {
-            drawInputField(*object, at, object == focused, realtime);
-        } else if (object->text) {
-            drawText(*object->text, at);
+    wholeOutputStale_ = true;
+    drawChanges(scene, realtime);
+}
+
+bool SceneRenderer::drawChanges(const Scene& scene, double realtime) {
+    std::vector<DrawnItem> items = collect(scene, realtime);
+    const double outputArea = static_cast<double>(transform_.outputWidth()) * transform_.outputHeight();
+    bool whole = wholeOutputStale_;
+    std::vector<SDL_Rect> areas;
+    if (!whole) {
+        areas = damagedAreas(lastFrame_, items);
+        if (areas.empty()) {
+            lastFrame_ = std::move(items);
+            return false;
         }
+        whole = !partialRedraws_ || static_cast<double>(areaOf(areas)) > kWholeRedrawShare * outputArea;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (whole) {
+        paint(items, std::nullopt, scene, realtime);
+    } else {
+        for (const SDL_Rect& area : areas) paint(items, area, scene, realtime);
+    }
+    lastFrameWasPartial_ = !whole;
+    keepLayersOf(items);
+    wholeOutputStale_ = false;
+    lastFrame_ = std::move(items);
     texts_.endFrame();
     sprites_.collect();
+    return true;
+}
+
+std::vector<DrawnItem> SceneRenderer::collect(const Scene& scene, double realtime) {
+    std::unordered_map<const SceneObject*, const DrawnItem*> last;
+    last.reserve(lastFrame_.size());
+    for (const DrawnItem& item : lastFrame_) last.emplace(item.object, &item);
+    const SceneObject* focused = scene.focused();
+    const bool caretShown = std::fmod(realtime, 2 * kCaretBlink) < kCaretBlink;
+
+    std::vector<DrawnItem> items;
+    for (const SceneObject* object : scene.drawList()) {
+        if (!drawable(*object)) continue;
+        bool hidden = false;
+        DrawnItem item{object, visualSignature(*object), {}, true, false, listClip(*object, hidden)};
+        if (hidden) continue;
+        if (object == focused) item.signature = mix(item.signature, caretShown ? 2 : 1);
+        if (item.listClip) item.signature = mix(item.signature, *item.listClip);
+        if (const auto found = last.find(object); found != last.end() && found->second->signature == item.signature) {
+            item.bounds = found->second->bounds;
+            item.exact = found->second->exact;
+            item.layered = found->second->layered;
+        } else {
+            pass_ = Pass::Measure;
+            measured_ = {};
+            measuredExact_ = true;
+            measuredLayerable_ = true;
+            drawObject(*object, object == focused, realtime);
+            pass_ = Pass::Draw;
+            item.bounds = measured_;
+            item.exact = measuredExact_;
+            if (item.listClip && SDL_IntersectRect(&item.bounds, &*item.listClip, &item.bounds) != SDL_TRUE) {
+                item.bounds = {};
+            }
+            const double outputArea = static_cast<double>(transform_.outputWidth()) * transform_.outputHeight();
+            item.layered = !item.exact && measuredLayerable_ && !item.listClip &&
+                           static_cast<double>(item.bounds.w) * item.bounds.h > kLayerShare * outputArea;
+            item.exact = item.exact || item.layered;
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+void SceneRenderer::paint(const std::vector<DrawnItem>& items, const std::optional<SDL_Rect>& area,
+                          const Scene& scene, double realtime) {
+    const Color back = media::palette::kBackgroundTop;
+    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
+    if (area) {
+        SDL_RenderSetClipRect(renderer_, &*area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &*area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    }
+    const SceneObject* focused = scene.focused();
+    for (const DrawnItem& item : items) {
+        if (area && SDL_HasIntersection(&item.bounds, &*area) != SDL_TRUE) continue;
+        if (area && item.layered) {
+            if (SDL_Texture* layer = layerOf(item, realtime)) {
+                SDL_RenderSetClipRect(renderer_, &*area);
+                SDL_RenderCopy(renderer_, layer, &*area, &*area);
+                continue;
+            }
+        }
+        std::optional<SDL_Rect> clip = item.listClip;
+        if (area && clip && SDL_IntersectRect(&*clip, &*area, &*clip) != SDL_TRUE) continue;
+        setClip(clip ? clip : area);
+        drawObject(*item.object, item.object == focused, realtime);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Texture* SceneRenderer::layerOf(const DrawnItem& item, double realtime) {
+    Layer& layer = layers_[item.object];
+    if (layer.texture && layer.signature == item.signature) return layer.texture.get();
+    layer.signature = item.signature;
+    layer.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                          transform_.outputWidth(), transform_.outputHeight()));
+    if (!layer.texture) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, layer.texture.get());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    drawObject(*item.object, false, realtime);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_NONE);
+    return layer.texture.get();
+}
+
+void SceneRenderer::keepLayersOf(const std::vector<DrawnItem>& items) {
+    std::erase_if(layers_, [&items](const auto& entry) {
+        return std::none_of(items.begin(), items.end(), [&entry](const DrawnItem& item) {
+            return item.layered && item.object == entry.first && item.signature == entry.second.signature;
+        });
+    });
+}
+
+void SceneRenderer::drawObject(const SceneObject& object, bool focused, double realtime) {
+    const Placement at(object, transform_);
+    drawPicture(object, at);
+    if (object.input) {
+        drawInputField(object, at, focused, realtime);
+    } else if (object.text) {
+        drawText(*object.text, at);
+    }
 }
 
 std::optional<double> SceneRenderer::nextChangeIn(const Scene& scene, double realtime) const {
@@ -123,7 +291,7 @@ std::optional<double> SceneRenderer::nextChangeIn(const Scene& scene, double rea
     return kCaretBlink - std::fmod(realtime, kCaretBlink);
 }
 
-bool SceneRenderer::applyClip(const SceneObject& object) {
+std::optional<SDL_Rect> SceneRenderer::listClip(const SceneObject& object, bool& hidden) const {
     std::optional<SDL_Rect> clip;
     for (const SceneObject* o = object.parent(); o; o = o->parent()) {
         if (!o->scrollList) continue;
@@ -133,12 +301,39 @@ bool SceneRenderer::applyClip(const SceneObject& object) {
         } else if (SDL_Rect both; SDL_IntersectRect(&*clip, &rect, &both) == SDL_TRUE) {
             clip = both;
         } else {
-            return false;
+            hidden = true;
         }
     }
-    if (clip && (clip->w <= 0 || clip->h <= 0)) return false;
+    if (clip && (clip->w <= 0 || clip->h <= 0)) hidden = true;
+    return clip;
+}
+
+void SceneRenderer::setClip(const std::optional<SDL_Rect>& clip) {
     SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
-    return true;
+}
+
+// Draws part of a texture into the part of the object's box at (x, y) from its top left,
+// turning it about the object's centre; when measuring, notes the pixels it would cover.
+void SceneRenderer::copy(const Placement& at, SDL_Texture* texture, const SDL_Rect& source, float x, float y,
+                         float w, float h) {
+    if (w <= 0 || h <= 0 || source.w <= 0 || source.h <= 0) return;
+    const SDL_FRect target{at.centre.x - at.width / 2 + x, at.centre.y - at.height / 2 + y, w, h};
+    const SDL_FPoint pivot{at.centre.x - target.x, at.centre.y - target.y};
+    const bool plain = at.angle == 0 && at.flip == SDL_FLIP_NONE;
+    if (pass_ == Pass::Measure) {
+        unite(measured_, coveredPixels(target, at.angle, pivot));
+        const bool unstretched = static_cast<int>(w) == source.w && static_cast<int>(h) == source.h;
+        measuredExact_ = measuredExact_ && plain && unstretched;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &blend);
+        measuredLayerable_ = measuredLayerable_ && plain && blend == SDL_BLENDMODE_NONE;
+        return;
+    }
+    if (plain) {
+        SDL_RenderCopyF(renderer_, texture, &source, &target);  // the common case, and much faster in software
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, at.angle, &pivot, at.flip);
 }
 
 void SceneRenderer::drawPicture(const SceneObject& object, const Placement& at) {
@@ -183,7 +378,7 @@ void SceneRenderer::drawTexture(const SpriteTextures::Sprite& sprite, const Plac
     if (sprite.slice <= 0) {
         const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(sprite.width) * fill))),
                               sprite.height};
-        at.copy(renderer_, sprite.texture, source, 0, 0, width, at.height);
+        copy(at, sprite.texture, source, 0, 0, width, at.height);
         return;
     }
     // Nine pieces: the corners keep their size, the edges stretch one way, the middle both.
@@ -199,7 +394,7 @@ void SceneRenderer::drawTexture(const SpriteTextures::Sprite& sprite, const Plac
         for (int column = 0; column < 3; ++column) {
             const SDL_Rect source{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
                                   sourceY[row + 1] - sourceY[row]};
-            at.copy(renderer_, sprite.texture, source, targetX[column], targetY[row],
+            copy(at, sprite.texture, source, targetX[column], targetY[row],
                     targetX[column + 1] - targetX[column], targetY[row + 1] - targetY[row]);
         }
     }
@@ -231,7 +426,7 @@ void SceneRenderer::drawText(const TextComponent& text, const Placement& at) {
     if (text.align == TextAlign::Left) x = 0;
     if (text.align == TextAlign::Right) x = at.width - w;
     setColor(drawn->texture, text.color);
-    at.copy(renderer_, drawn->texture, {0, 0, drawn->width, drawn->height}, x, (at.height - h) / 2, w, h);
+    copy(at, drawn->texture, {0, 0, drawn->width, drawn->height}, x, (at.height - h) / 2, w, h);
 }
 
 void SceneRenderer::drawInputField(const SceneObject& object, const Placement& at, bool focused, double realtime) {
@@ -245,13 +440,17 @@ void SceneRenderer::drawInputField(const SceneObject& object, const Placement& a
     const float padding = kFieldPadding * at.unitX;
     const float inner = at.width - 2 * padding;
 
-    // Keep the field's own rectangle as the clip, inside any list clip already set.
-    SDL_Rect current;
-    SDL_RenderGetClipRect(renderer_, &current);
-    SDL_Rect field{static_cast<int>(at.centre.x - at.width / 2), static_cast<int>(at.centre.y - at.height / 2),
-                   static_cast<int>(std::ceil(at.width)), static_cast<int>(std::ceil(at.height))};
-    if (!SDL_RectEmpty(&current) && SDL_IntersectRect(&current, &field, &field) == SDL_FALSE) return;
-    if (at.angle == 0) SDL_RenderSetClipRect(renderer_, &field);
+    // Keep the field's own rectangle as the clip, inside any clip already set. Measuring
+    // leaves the clip alone: it notes the whole of every copy.
+    const bool drawing = pass_ == Pass::Draw;
+    SDL_Rect current{};
+    if (drawing) {
+        SDL_RenderGetClipRect(renderer_, &current);
+        SDL_Rect field{static_cast<int>(at.centre.x - at.width / 2), static_cast<int>(at.centre.y - at.height / 2),
+                       static_cast<int>(std::ceil(at.width)), static_cast<int>(std::ceil(at.height))};
+        if (!SDL_RectEmpty(&current) && SDL_IntersectRect(&current, &field, &field) == SDL_FALSE) return;
+        if (at.angle == 0) SDL_RenderSetClipRect(renderer_, &field);
+    }
 
     float textEnd = padding;
     const std::string& content = placeholder ? input.placeholder : shown;
@@ -261,7 +460,7 @@ void SceneRenderer::drawInputField(const SceneObject& object, const Placement& a
         // A long entry shows its end, where the typing happens.
         const float x = !placeholder && w > inner ? padding + inner - w : padding;
         setColor(drawn->texture, color);
-        at.copy(renderer_, drawn->texture, {0, 0, drawn->width, drawn->height}, x, (at.height - h) / 2, w, h);
+        copy(at, drawn->texture, {0, 0, drawn->width, drawn->height}, x, (at.height - h) / 2, w, h);
         if (!placeholder) textEnd = x + w;
     }
     if (focused && std::fmod(realtime, 2 * kCaretBlink) < kCaretBlink) {
@@ -269,11 +468,11 @@ void SceneRenderer::drawInputField(const SceneObject& object, const Placement& a
         if (white.texture) {
             const float caretHeight = static_cast<float>(size) * 1.2f;
             setColor(white, style.color);
-            at.copy(renderer_, white.texture, {0, 0, 1, 1}, textEnd + 2, (at.height - caretHeight) / 2,
+            copy(at, white.texture, {0, 0, 1, 1}, textEnd + 2, (at.height - caretHeight) / 2,
                     std::max(2.0f, 3 * at.unitX), caretHeight);
         }
     }
-    SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&current) ? nullptr : &current);
+    if (drawing) SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&current) ? nullptr : &current);
 }
 
 }  // namespace ludo::platform::sdl

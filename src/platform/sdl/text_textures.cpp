@@ -10,6 +10,9 @@ namespace ludo::platform::sdl {
 
 namespace {
 constexpr std::uint64_t kKeepFrames = 240;
+// Up to this many texts stay whatever their age: a frame that redraws only a part of the
+// screen does not use the texts elsewhere, which are still shown.
+constexpr std::size_t kAlwaysKept = 160;
 constexpr std::size_t kMaxFonts = 24;
 constexpr int kMaxPixelSize = 600;
 
@@ -109,7 +112,7 @@ const TextTextures::Text* TextTextures::get(std::string_view text, bool bold, in
 
 void TextTextures::endFrame() {
     ++frame_;
-    if (frame_ % 60 != 0) return;
+    if (frame_ % 60 != 0 || texts_.size() <= kAlwaysKept) return;
     std::erase_if(texts_, [this](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
 }
 

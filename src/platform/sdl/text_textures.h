@@ -16,8 +16,8 @@
 namespace ludo::platform::sdl {
 
 // Text drawn with DejaVu Sans at the exact output pixel size, in white (the renderer
-// colours it), cached per text, weight, size, wrap width and alignment. Entries that go
-// unused for a while are dropped.
+// colours it), cached per text, weight, size, wrap width and alignment. Once there are
+// many, entries that went unused for a while are dropped.
 class TextTextures {
 public:
     struct Text {
@@ -38,7 +38,7 @@ public:
     const Text* get(std::string_view text, bool bold, int pixelSize, int wrapWidth, TextAlign align);
     // Width and height of one line without making a texture.
     bool measure(std::string_view text, bool bold, int pixelSize, int& width, int& height);
-    // Marks the end of a frame; drops what has not been used for some frames.
+    // Marks the end of a frame; with many entries, drops what has not been used for some frames.
     void endFrame();
 
     std::size_t size() const { return texts_.size(); }

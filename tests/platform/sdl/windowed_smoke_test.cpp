@@ -99,12 +99,17 @@ TEST(WindowedRun, OpensAWindowDrawsTakesAClickAndQuits) {
     ASSERT_TRUE(runner.ok()) << runner.error();
 
     std::uint64_t framesWhileIdle = 0;
+    std::uint64_t wakeUpsWhileIdle = 0;
     bool shot = false;
     loop.after(0.2, [] { pushClick(270, 480); });  // the button, in the middle of the window
-    loop.after(0.5, [&] { framesWhileIdle = runner.framesDrawn(); });
+    loop.after(0.5, [&] {
+        framesWhileIdle = runner.framesDrawn();
+        wakeUpsWhileIdle = runner.wakeUps();
+    });
     // Nothing is scheduled between 0.5 s and 1.5 s: the driver must sleep, not draw.
     loop.after(1.5, [&] {
         framesWhileIdle = runner.framesDrawn() - framesWhileIdle;
+        wakeUpsWhileIdle = runner.wakeUps() - wakeUpsWhileIdle;
         shot = runner.saveScreenshot("window.png");
         SDL_Event quit{};
         quit.type = SDL_QUIT;
@@ -112,8 +117,9 @@ TEST(WindowedRun, OpensAWindowDrawsTakesAClickAndQuits) {
     });
     EXPECT_EQ(runner.run(), 0);
     EXPECT_EQ(clicks, 1);
-    EXPECT_GE(runner.framesDrawn(), 3u);
-    EXPECT_LE(framesWhileIdle, 5u) << "an idle second draws almost nothing";
+    EXPECT_GE(runner.framesDrawn(), 1u);
+    EXPECT_EQ(framesWhileIdle, 0u) << "an unchanged scene is not drawn again";
+    EXPECT_LE(wakeUpsWhileIdle, 2u) << "the loop sleeps until the next timer is due";
     ASSERT_TRUE(shot);
     const testing::PngPixels png(directory / "window.png");
     EXPECT_EQ(png.width(), runner.renderer()->transform().outputWidth());
