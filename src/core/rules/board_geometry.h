@@ -24,9 +24,10 @@ int StartOffsetOfSeat(int seat);
 // Global cell 1 ... 52 of a relative position, or -1 in the yard, home column and home.
 // Inline: every turn asks for it for every token on the board.
 constexpr int GlobalPos(int currentPos, int globalValue) {
-    if (currentPos <= 0 || currentPos > kLastTrackPos) return -1;
+    const bool onTrack = static_cast<unsigned>(currentPos - 1) < static_cast<unsigned>(kLastTrackPos);
     const int sum = currentPos + globalValue;
-    return sum > kTotalGlobalPos ? sum - kTotalGlobalPos : sum;
+    const int cell = sum > kTotalGlobalPos ? sum - kTotalGlobalPos : sum;
+    return onTrack ? cell : -1;
 }
 
 // One bit per safe cell: 1, 9, 14, 22, 27, 35, 40, 48.

@@ -21,9 +21,8 @@ TokenRefs BoardState::GetTokensAtPos(int globalPos, int exceptSeat) const {
         const SeatState& other = seats[static_cast<std::size_t>(s)];
         if (s == exceptSeat || !other.exists) continue;
         for (int t = 0; t < kTotalTokens; ++t) {
-            if (GlobalPos(other.tokens[static_cast<std::size_t>(t)].currentPos, other.globalValue) == globalPos) {
-                found.push_back({s, t});
-            }
+            const int cell = GlobalPos(other.tokens[static_cast<std::size_t>(t)].currentPos, other.globalValue);
+            found.push_back_if(cell == globalPos, {s, t});
         }
     }
     return found;

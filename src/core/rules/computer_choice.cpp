@@ -16,9 +16,8 @@ ThreatCells OpponentThreatCells(const BoardState& board, int seat) {
         const SeatState& other = board.seats[static_cast<std::size_t>(s)];
         if (s == seat || !other.exists) continue;
         for (const TokenState& token : other.tokens) {
-            if (IsOnStopPoint(token.currentPos)) continue;
             const int cell = GlobalPos(token.currentPos, other.globalValue);
-            if (cell >= 1) cells.push_back(cell);
+            cells.push_back_if(cell >= 1 && !IsSafeCell(token.currentPos), cell);
         }
     }
     return cells;
@@ -35,16 +34,14 @@ struct ThreatCounts {
 };
 
 ThreatCounts CountThreats(const ThreatCells& opponents, int cell, int face) {
+    // Counted without branches: which opponent is where is as good as random.
     ThreatCounts counts;
     for (const int other : opponents) {
-        const int ahead = other >= cell ? other - cell : other - cell + kTotalGlobalPos;
-        if (ahead == 0) continue;
-        if (ahead == face) {
-            ++counts.kills;
-        } else if (ahead <= kNearDistance) {
-            ++counts.chases;
-        }
-        if (kTotalGlobalPos - ahead <= kNearDistance) ++counts.dangers;
+        const int ahead = other - cell + (other < cell ? kTotalGlobalPos : 0);  // 0 ... 51
+        const bool near = static_cast<unsigned>(ahead - 1) < static_cast<unsigned>(kNearDistance);
+        counts.kills += static_cast<int>(ahead == face);
+        counts.chases += static_cast<int>(near && ahead != face);
+        counts.dangers += static_cast<int>(ahead >= kTotalGlobalPos - kNearDistance);
     }
     return counts;
 }

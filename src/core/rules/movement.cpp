@@ -2,6 +2,21 @@
 
 namespace ludo::core::rules {
 
+namespace {
+
+// Outside quick mode a walk is the steps of StepForward on the seat path in one go:
+// forward up to the path's end, leaving the yard place once a step is taken.
+int WalkSeatPath(TokenState& token, int steps) {
+    if (token.currentPos < 0) return 0;
+    const int target = token.currentPos + steps < kSeatPathLength ? token.currentPos + steps : kSeatPathLength;
+    const int taken = target > token.currentPos ? target - token.currentPos : 0;
+    token.currentPos += taken;
+    if (taken > 0) token.onYardPlace = false;
+    return taken;
+}
+
+}  // namespace
+
 int PathLength(PathKind path) { return path == PathKind::Seat ? kSeatPathLength : kQuickLoopLength; }
 
 PathKind CurrentPathKind(const SeatState& seat) {
@@ -33,6 +48,7 @@ bool StepForward(TokenState& token, PathKind path, const SeatState& seat) {
 
 int WalkAll(TokenState& token, const SeatState& seat, DiceNumber value) {
     const WalkPlan plan = PlanWalk(token, seat, value);
+    if (!seat.isQick) return WalkSeatPath(token, plan.steps);
     int taken = 0;
     for (int i = 0; i < plan.steps; ++i) {
         if (StepForward(token, plan.path, seat)) ++taken;

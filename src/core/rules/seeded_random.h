@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
+#include "core/rules/mersenne_twister_64.h"
 #include "core/rules/random_source.h"
 
 namespace ludo::core::rules {
@@ -17,7 +17,7 @@ public:
     double Uniform(double min, double max) override;
 
 private:
-    std::mt19937_64 engine_;
+    MersenneTwister64 engine_;
 };
 
 }  // namespace ludo::core::rules
