@@ -30,6 +30,17 @@ constexpr int GlobalPos(int currentPos, int globalValue) {
     return onTrack ? cell : -1;
 }
 
+// The relative position 1 ... 51 whose global cell is `globalCell` for a seat with
+// start offset `globalValue`, -1 when there is none (GlobalPos is one-to-one on the
+// track, and its inverse is one of two candidates). Lets a search for the tokens on
+// a cell compare positions instead of working out every token's global cell.
+constexpr int TrackPosOfGlobal(int globalCell, int globalValue) {
+    const int pos = globalCell - globalValue;
+    if (GlobalPos(pos, globalValue) == globalCell) return pos;
+    if (GlobalPos(pos + kTotalGlobalPos, globalValue) == globalCell) return pos + kTotalGlobalPos;
+    return -1;
+}
+
 // One bit per safe cell: 1, 9, 14, 22, 27, 35, 40, 48.
 inline constexpr std::uint64_t kSafeCells = (1ULL << 1) | (1ULL << 9) | (1ULL << 14) | (1ULL << 22) |
                                             (1ULL << 27) | (1ULL << 35) | (1ULL << 40) | (1ULL << 48);

@@ -20,9 +20,10 @@ TokenRefs BoardState::GetTokensAtPos(int globalPos, int exceptSeat) const {
     for (int s = 0; s < kSeatCount; ++s) {
         const SeatState& other = seats[static_cast<std::size_t>(s)];
         if (s == exceptSeat || !other.exists) continue;
+        const int pos = TrackPosOfGlobal(globalPos, other.globalValue);
+        if (pos < 0) continue;
         for (int t = 0; t < kTotalTokens; ++t) {
-            const int cell = GlobalPos(other.tokens[static_cast<std::size_t>(t)].currentPos, other.globalValue);
-            found.push_back_if(cell == globalPos, {s, t});
+            found.push_back_if(other.tokens[static_cast<std::size_t>(t)].currentPos == pos, {s, t});
         }
     }
     return found;

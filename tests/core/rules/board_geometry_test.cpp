@@ -24,6 +24,23 @@ TEST(BoardGeometry, GlobalPosFoldsIntoTheTrackAndIsAbsentOffIt) {
     }
 }
 
+TEST(BoardGeometry, TrackPosOfGlobalFindsThePositionOnEveryCell) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const int offset = StartOffsetOfSeat(seat);
+        for (int cell = 1; cell <= kTotalGlobalPos; ++cell) {
+            int expected = -1;
+            for (int pos = 0; pos <= kEndPos; ++pos) {
+                if (GlobalPos(pos, offset) == cell) expected = pos;
+            }
+            EXPECT_EQ(TrackPosOfGlobal(cell, offset), expected) << "seat " << seat << " cell " << cell;
+        }
+    }
+    // A seat's tokens never stand on the cell behind its start cell: they turn into
+    // the home column before it.
+    EXPECT_EQ(TrackPosOfGlobal(13, 13), -1);
+    EXPECT_EQ(TrackPosOfGlobal(1, 39), 14);
+}
+
 TEST(BoardGeometry, SafeCellsAreTheSameFromEveryStartCell) {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         for (int pos = 1; pos <= kLastTrackPos; ++pos) {
