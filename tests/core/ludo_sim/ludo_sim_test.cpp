@@ -46,6 +46,68 @@ TEST(LudoSim, TheSameSeedGivesTheSameResult) {
     EXPECT_NE(first, other);
 }
 
+// Results of whole simulated runs recorded from the simulator as it was before its
+// rules layer was made faster. Any change to the rules, the computer's choice, the
+// dice bags or the random source moves some of these counts.
+TEST(LudoSim, ASeedStillPlaysTheRecordedMatches) {
+    struct Case { const char* arguments; const char* expected; };
+    for (const Case& c : {
+             Case{"--games 200 --players 4 --seed 1 --policy ai,random,random,random",
+                  R"({"games":200,"players":4,"seed":1,"seats":[)"
+                  R"({"policy":"ai","wins":136,"places":[136,37,18,9]},)"
+                  R"({"policy":"random","wins":26,"places":[26,43,67,64]},)"
+                  R"({"policy":"random","wins":13,"places":[13,62,61,64]},)"
+                  R"({"policy":"random","wins":25,"places":[25,58,54,63]}],)"
+                  R"("mean_turns":504.59,"captures":4322})"},
+             Case{"--games 200 --players 3 --seed 9 --policy random,ai,random",
+                  R"({"games":200,"players":3,"seed":9,"seats":[)"
+                  R"({"policy":"random","wins":21,"places":[21,89,90]},)"
+                  R"({"policy":"ai","wins":155,"places":[155,29,16]},)"
+                  R"({"policy":"random","wins":24,"places":[24,82,94]}],)"
+                  R"("mean_turns":321.405,"captures":2229})"},
+             Case{"--games 200 --players 2 --seed 4 --policy ai",
+                  R"({"games":200,"players":2,"seed":4,"seats":[)"
+                  R"({"policy":"ai","wins":116,"places":[116,84]},{"policy":"ai","wins":84,"places":[84,116]}],)"
+                  R"("mean_turns":191.42,"captures":1113})"}}) {
+        nlohmann::json report = RunJson(c.arguments);
+        ASSERT_TRUE(report.is_object()) << c.arguments;
+        report.erase("matches_per_second");
+        EXPECT_EQ(report, nlohmann::json::parse(c.expected)) << c.arguments;
+    }
+}
+
+// With --threads every match has its own seed, so how the matches are shared among
+// threads (evenly, unevenly, more threads than matches) changes nothing.
+TEST(LudoSim, AnyNumberOfThreadsGivesTheSameResult) {
+    const std::string arguments = "--games 41 --players 4 --seed 3 --policy ai,random,random,random --threads ";
+    nlohmann::json one = RunJson(arguments + "1");
+    ASSERT_TRUE(one.is_object());
+    EXPECT_EQ(one["threads"], 1);
+    one.erase("matches_per_second");
+    one.erase("threads");
+    for (const char* threads : {"2", "3", "8", "64"}) {
+        nlohmann::json many = RunJson(arguments + threads);
+        ASSERT_TRUE(many.is_object()) << threads;
+        many.erase("matches_per_second");
+        many.erase("threads");
+        EXPECT_EQ(many, one) << threads << " threads";
+    }
+    nlohmann::json otherSeed = RunJson("--games 41 --players 4 --seed 4 --policy ai,random,random,random --threads 2");
+    otherSeed.erase("matches_per_second");
+    otherSeed.erase("threads");
+    EXPECT_NE(otherSeed, one);
+}
+
+// Each match gets a seed of its own: were they all seeded alike, one player would
+// win every match.
+TEST(LudoSim, ThreadedMatchesAreSeededApart) {
+    const nlohmann::json report = RunJson("--games 40 --players 4 --seed 8 --policy random --threads 2");
+    ASSERT_TRUE(report.is_object());
+    int playersWithWins = 0;
+    for (const nlohmann::json& seat : report["seats"]) playersWithWins += seat["wins"].get<int>() > 0 ? 1 : 0;
+    EXPECT_GE(playersWithWins, 3);
+}
+
 TEST(LudoSim, PlaceCountsAddUpForEveryPlayerCount) {
     for (int players = 2; players <= 4; ++players) {
         const int games = 25;
@@ -81,7 +143,8 @@ TEST(LudoSim, PlaceCountsAddUpForEveryPlayerCount) {
 
 TEST(LudoSim, RejectsABadCommandLine) {
     for (const char* arguments : {"--players 5", "--policy ai,clever", "--players 3 --policy ai,random",
-                                  "--games 0", "--ai-table /nonexistent/table.json"}) {
+                                  "--games 0", "--ai-table /nonexistent/table.json", "--threads 0",
+                                  "--threads -2", "--threads many", "--threads 5000"}) {
         EXPECT_NE(RunSim(arguments).exitCode, 0) << arguments;
     }
 }
