@@ -21,13 +21,19 @@ inline constexpr int kHomeColumnPoints = 6;
 int QuarterOfSeat(int seat);
 // Start offset (`globalValue`) of a seat: 13 × its quarter.
 int StartOffsetOfSeat(int seat);
+// A relative position on the main track: 1 ... 51.
+constexpr bool IsOnTrack(int currentPos) {
+    return static_cast<unsigned>(currentPos - 1) < static_cast<unsigned>(kLastTrackPos);
+}
+// Global cell 1 ... 52 of a position on the main track.
+constexpr int TrackCell(int currentPos, int globalValue) {
+    const int sum = currentPos + globalValue;
+    return sum > kTotalGlobalPos ? sum - kTotalGlobalPos : sum;
+}
 // Global cell 1 ... 52 of a relative position, or -1 in the yard, home column and home.
 // Inline: every turn asks for it for every token on the board.
 constexpr int GlobalPos(int currentPos, int globalValue) {
-    const bool onTrack = static_cast<unsigned>(currentPos - 1) < static_cast<unsigned>(kLastTrackPos);
-    const int sum = currentPos + globalValue;
-    const int cell = sum > kTotalGlobalPos ? sum - kTotalGlobalPos : sum;
-    return onTrack ? cell : -1;
+    return IsOnTrack(currentPos) ? TrackCell(currentPos, globalValue) : -1;
 }
 
 // The relative position 1 ... 51 whose global cell is `globalCell` for a seat with

@@ -23,7 +23,7 @@ TokenRefs BoardState::GetTokensAtPos(int globalPos, int exceptSeat) const {
         const int pos = TrackPosOfGlobal(globalPos, other.globalValue);
         if (pos < 0) continue;
         for (int t = 0; t < kTotalTokens; ++t) {
-            found.push_back_if(other.tokens[static_cast<std::size_t>(t)].currentPos == pos, {s, t});
+            if (other.tokens[static_cast<std::size_t>(t)].currentPos == pos) found.push_back({s, t});
         }
     }
     return found;

@@ -30,10 +30,12 @@ public:
         for (const T& item : items) push_back(item);
     }
 
-    void push_back(const T& item) { push_back_if(true, item); }
-    // Appends without a branch on `condition`, which in the turn's loops over tokens
-    // is as good as random: the item is always written to the spare slot past the end
-    // and kept only when the condition holds and there is room.
+    void push_back(const T& item) {
+        if (size_ < Capacity) items_[size_++] = item;
+    }
+    // Appends without a branch on `condition`, for loops over tokens where it is as
+    // good as random: the item is always written to the spare slot past the end and
+    // kept only when the condition holds and there is room.
     void push_back_if(bool condition, const T& item) {
         items_[size_] = item;
         size_ += static_cast<std::size_t>(condition && size_ < Capacity);

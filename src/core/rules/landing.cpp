@@ -26,11 +26,9 @@ LandingOutcome ResolveLanding(const BoardState& board, TokenRef mover) {
         outcome.kind = LandingKind::Safe;
     } else if (pos >= 1) {
         outcome.opponents = board.GetTokensAtPos(board.GetGlobalPos(mover), mover.seat);
-        outcome.captured = CapturedTokens(outcome.opponents);
-        if (!outcome.captured.empty()) {
-            outcome.kind = LandingKind::Capture;
-        } else if (!outcome.opponents.empty()) {
-            outcome.kind = LandingKind::Blocked;
+        if (!outcome.opponents.empty()) {
+            outcome.captured = CapturedTokens(outcome.opponents);
+            outcome.kind = outcome.captured.empty() ? LandingKind::Blocked : LandingKind::Capture;
         }
     }
     return outcome;
