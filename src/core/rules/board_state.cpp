@@ -2,18 +2,6 @@
 
 namespace ludo::core::rules {
 
-const TokenState& BoardState::Token(TokenRef ref) const {
-    return seats[static_cast<std::size_t>(ref.seat)].tokens[static_cast<std::size_t>(ref.token)];
-}
-
-TokenState& BoardState::Token(TokenRef ref) {
-    return seats[static_cast<std::size_t>(ref.seat)].tokens[static_cast<std::size_t>(ref.token)];
-}
-
-int BoardState::GetGlobalPos(TokenRef ref) const {
-    return GlobalPos(Token(ref).currentPos, seats[static_cast<std::size_t>(ref.seat)].globalValue);
-}
-
 TokenRefs BoardState::GetTokensAtPos(int globalPos, int exceptSeat) const {
     TokenRefs found;
     if (globalPos < 1) return found;

@@ -15,10 +15,17 @@ using TokenRefs = FixedList<TokenRef, kSeatCount * kTotalTokens>;
 struct BoardState {
     std::array<SeatState, kSeatCount> seats{};
 
-    const TokenState& Token(TokenRef ref) const;
-    TokenState& Token(TokenRef ref);
+    // Inline, as every rule of a turn reads tokens through these.
+    const TokenState& Token(TokenRef ref) const {
+        return seats[static_cast<std::size_t>(ref.seat)].tokens[static_cast<std::size_t>(ref.token)];
+    }
+    TokenState& Token(TokenRef ref) {
+        return seats[static_cast<std::size_t>(ref.seat)].tokens[static_cast<std::size_t>(ref.token)];
+    }
     // Global cell of a token, -1 when it has none.
-    int GetGlobalPos(TokenRef ref) const;
+    int GetGlobalPos(TokenRef ref) const {
+        return GlobalPos(Token(ref).currentPos, seats[static_cast<std::size_t>(ref.seat)].globalValue);
+    }
     // Every token of the existing seats on global cell `globalPos`, in seat order and
     // token order, leaving out the tokens of seat `exceptSeat`.
     TokenRefs GetTokensAtPos(int globalPos, int exceptSeat = -1) const;
