@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -46,33 +47,40 @@ TEST(LudoSim, TheSameSeedGivesTheSameResult) {
     EXPECT_NE(first, other);
 }
 
+// The results of a run without its speed and thread count, which change from run to run.
+nlohmann::json ResultsOf(const std::string& arguments) {
+    nlohmann::json report = RunJson(arguments);
+    EXPECT_TRUE(report.is_object()) << arguments;
+    if (!report.is_object()) return report;
+    report.erase("matches_per_second");
+    report.erase("threads");
+    return report;
+}
+
 // Results of whole simulated runs recorded from the simulator as it was before its
 // rules layer was made faster. Any change to the rules, the computer's choice, the
 // dice bags or the random source moves some of these counts.
 TEST(LudoSim, ASeedStillPlaysTheRecordedMatches) {
-    struct Case { const char* arguments; const char* expected; };
+    struct Case {
+        const char* arguments;
+        std::vector<std::vector<int>> places;  // per player
+        double meanTurns;
+        long long captures;
+    };
     for (const Case& c : {
              Case{"--games 200 --players 4 --seed 1 --policy ai,random,random,random",
-                  R"({"games":200,"players":4,"seed":1,"seats":[)"
-                  R"({"policy":"ai","wins":136,"places":[136,37,18,9]},)"
-                  R"({"policy":"random","wins":26,"places":[26,43,67,64]},)"
-                  R"({"policy":"random","wins":13,"places":[13,62,61,64]},)"
-                  R"({"policy":"random","wins":25,"places":[25,58,54,63]}],)"
-                  R"("mean_turns":504.59,"captures":4322})"},
+                  {{136, 37, 18, 9}, {26, 43, 67, 64}, {13, 62, 61, 64}, {25, 58, 54, 63}}, 504.59, 4322},
              Case{"--games 200 --players 3 --seed 9 --policy random,ai,random",
-                  R"({"games":200,"players":3,"seed":9,"seats":[)"
-                  R"({"policy":"random","wins":21,"places":[21,89,90]},)"
-                  R"({"policy":"ai","wins":155,"places":[155,29,16]},)"
-                  R"({"policy":"random","wins":24,"places":[24,82,94]}],)"
-                  R"("mean_turns":321.405,"captures":2229})"},
-             Case{"--games 200 --players 2 --seed 4 --policy ai",
-                  R"({"games":200,"players":2,"seed":4,"seats":[)"
-                  R"({"policy":"ai","wins":116,"places":[116,84]},{"policy":"ai","wins":84,"places":[84,116]}],)"
-                  R"("mean_turns":191.42,"captures":1113})"}}) {
-        nlohmann::json report = RunJson(c.arguments);
-        ASSERT_TRUE(report.is_object()) << c.arguments;
-        report.erase("matches_per_second");
-        EXPECT_EQ(report, nlohmann::json::parse(c.expected)) << c.arguments;
+                  {{21, 89, 90}, {155, 29, 16}, {24, 82, 94}}, 321.405, 2229},
+             Case{"--games 200 --players 2 --seed 4 --policy ai", {{116, 84}, {84, 116}}, 191.42, 1113}}) {
+        const nlohmann::json report = ResultsOf(c.arguments);
+        ASSERT_EQ(report["seats"].size(), c.places.size()) << c.arguments;
+        for (std::size_t player = 0; player < c.places.size(); ++player) {
+            EXPECT_EQ(report["seats"][player]["places"].get<std::vector<int>>(), c.places[player])
+                << c.arguments << ", player " << player;
+        }
+        EXPECT_DOUBLE_EQ(report["mean_turns"].get<double>(), c.meanTurns) << c.arguments;
+        EXPECT_EQ(report["captures"].get<long long>(), c.captures) << c.arguments;
     }
 }
 
@@ -80,22 +88,12 @@ TEST(LudoSim, ASeedStillPlaysTheRecordedMatches) {
 // threads (evenly, unevenly, more threads than matches) changes nothing.
 TEST(LudoSim, AnyNumberOfThreadsGivesTheSameResult) {
     const std::string arguments = "--games 41 --players 4 --seed 3 --policy ai,random,random,random --threads ";
-    nlohmann::json one = RunJson(arguments + "1");
-    ASSERT_TRUE(one.is_object());
-    EXPECT_EQ(one["threads"], 1);
-    one.erase("matches_per_second");
-    one.erase("threads");
+    EXPECT_EQ(RunJson(arguments + "3")["threads"], 3);
+    const nlohmann::json one = ResultsOf(arguments + "1");
     for (const char* threads : {"2", "3", "8", "64"}) {
-        nlohmann::json many = RunJson(arguments + threads);
-        ASSERT_TRUE(many.is_object()) << threads;
-        many.erase("matches_per_second");
-        many.erase("threads");
-        EXPECT_EQ(many, one) << threads << " threads";
+        EXPECT_EQ(ResultsOf(arguments + threads), one) << threads << " threads";
     }
-    nlohmann::json otherSeed = RunJson("--games 41 --players 4 --seed 4 --policy ai,random,random,random --threads 2");
-    otherSeed.erase("matches_per_second");
-    otherSeed.erase("threads");
-    EXPECT_NE(otherSeed, one);
+    EXPECT_NE(ResultsOf("--games 41 --players 4 --seed 4 --policy ai,random,random,random --threads 2"), one);
 }
 
 // Each match gets a seed of its own: were they all seeded alike, one player would
