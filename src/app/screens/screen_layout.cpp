@@ -149,7 +149,7 @@ ScreenLayout::SceneObject& ScreenLayout::TurningDice(SceneObject& parent, Vec2 a
                 dice.rotation - static_cast<float>(kTurningDiceDegreesPerSecond * dt);
             dice.rotation = std::fmod(turned, 360.0f);
         },
-        dice.life());
+        dice.life(), [&dice] { return dice.activeInHierarchy(); });
     return dice;
 }
 

@@ -20,6 +20,7 @@ struct MainLoop::Timer {
     double interval = 0;
     std::function<void()> fn;
     std::function<void(double)> frameFn;
+    std::function<bool()> wanted;
     LifeWatch owner;
     std::uint64_t addedFrame = 0;
     bool cancelled = false;
@@ -98,10 +99,11 @@ TimerId MainLoop::every(double seconds, std::function<void()> fn, LifeWatch owne
     return addTimer(std::move(timer));
 }
 
-TimerId MainLoop::onFrame(std::function<void(double)> fn, LifeWatch owner) {
+TimerId MainLoop::onFrame(std::function<void(double)> fn, LifeWatch owner, std::function<bool()> wanted) {
     auto timer = std::make_unique<Timer>();
     timer->kind = Timer::Kind::Frame;
     timer->frameFn = std::move(fn);
+    timer->wanted = std::move(wanted);
     timer->owner = std::move(owner);
     return addTimer(std::move(timer));
 }
@@ -231,7 +233,7 @@ void MainLoop::runFrameHooks() {
             timer->cancelled = true;
             continue;
         }
-        hooks.emplace_back(timer->id, timer->frameFn);
+        if (!timer->wanted || timer->wanted()) hooks.emplace_back(timer->id, timer->frameFn);
     }
     for (auto& [id, fn] : hooks) {
         if (isPending(id)) fn(deltaTime_);
@@ -312,7 +314,10 @@ bool MainLoop::hasFrameWork() const {
     }
     if (!endOfFrame_.empty()) return true;
     for (const auto& timer : timers_) {
-        if (timer->kind == Timer::Kind::Frame && !timer->cancelled && timer->owner.alive()) return true;
+        if (timer->kind == Timer::Kind::Frame && !timer->cancelled && timer->owner.alive() &&
+            (!timer->wanted || timer->wanted())) {
+            return true;
+        }
     }
     return std::any_of(tasks_.begin(), tasks_.end(), [](const auto& entry) {
         return !entry->dead && (entry->task.wait == Wait::Frame || entry->task.wait == Wait::Until);

@@ -47,7 +47,9 @@ public:
     TimerId every(double seconds, std::function<void()> fn, LifeWatch owner = {},
                   TimeKind kind = TimeKind::Scaled);
     // Runs every frame with the frame's scaled length, until cancelled or the owner dies.
-    TimerId onFrame(std::function<void(double)> fn, LifeWatch owner = {});
+    // With `wanted`, only on frames where it holds: a hook that is not wanted (an
+    // animation of something hidden) does not keep the loop from sleeping.
+    TimerId onFrame(std::function<void(double)> fn, LifeWatch owner = {}, std::function<bool()> wanted = {});
     void cancel(TimerId id);
     bool isPending(TimerId id) const;
 
