@@ -79,6 +79,7 @@ DesktopRunner::~DesktopRunner() {
     audio_.reset();
     input_.reset();
     renderer_.reset();
+    canvas_.reset();
     sdlRenderer_.reset();
     surface_.reset();
     window_.reset();
@@ -115,6 +116,9 @@ bool DesktopRunner::start() {
         return false;
     }
     SDL_SetRenderDrawBlendMode(sdlRenderer_.get(), SDL_BLENDMODE_BLEND);
+    if (SDL_RendererInfo info{}; SDL_GetRendererInfo(sdlRenderer_.get(), &info) == 0 && info.name) {
+        frameLog_.setRenderer(info.name);
+    }
     SDL_StopTextInput();
     const std::string assets = findAssetsDirectory(options_.assetsDirectory);
     renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_.get(), catalog_, assets + "/fonts");
@@ -130,7 +134,19 @@ bool DesktopRunner::start() {
 void DesktopRunner::updateOutputSize() {
     int width = 0;
     int height = 0;
-    if (SDL_GetRendererOutputSize(sdlRenderer_.get(), &width, &height) == 0) renderer_->setOutputSize(width, height);
+    if (SDL_GetRendererOutputSize(sdlRenderer_.get(), &width, &height) != 0) return;
+    renderer_->setOutputSize(width, height);
+    if (options_.headless) return;
+    // A window's buffers lose their pixels when shown, so the picture is kept in a canvas
+    // texture that frames update in part and that is copied to the window when it changed.
+    canvas_.reset();
+    if (SDL_RenderTargetSupported(sdlRenderer_.get()) == SDL_TRUE) {
+        canvas_.reset(SDL_CreateTexture(sdlRenderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                                        height));
+    }
+    if (canvas_) SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    renderer_->setPartialRedraws(canvas_ != nullptr);
+    windowStale_ = true;
 }
 
 void DesktopRunner::quit(int exitCode) {
@@ -148,7 +164,10 @@ bool DesktopRunner::handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
             updateOutputSize();
         }
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer_->invalidate();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            windowStale_ = true;
+            if (!canvas_) renderer_->invalidate();
+        }
         return event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
     }
     if (!window_) return false;
@@ -189,7 +208,12 @@ void DesktopRunner::waitFor(double seconds, bool wakeOnInput) {
 }
 
 bool DesktopRunner::drawFrame() {
-    if (!renderer_->drawChanges(scene_, loop_.realtime())) return false;
+    SDL_SetRenderTarget(sdlRenderer_.get(), canvas_.get());
+    const bool changed = renderer_->drawChanges(scene_, loop_.realtime());
+    SDL_SetRenderTarget(sdlRenderer_.get(), nullptr);
+    if (!changed && !(canvas_ && windowStale_)) return false;
+    if (canvas_) SDL_RenderCopy(sdlRenderer_.get(), canvas_.get(), nullptr, nullptr);
+    windowStale_ = false;
     SDL_RenderPresent(sdlRenderer_.get());
     ++framesDrawn_;
     frameLog_.frameShown();
@@ -245,8 +269,11 @@ bool DesktopRunner::saveScreenshot(const std::string& file) {
     std::error_code ignored;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
 
+    SDL_SetRenderTarget(sdlRenderer_.get(), canvas_.get());
     renderer_->draw(scene_, loop_.realtime());
     const SdlPtr<SDL_Surface> shot = capture();
+    SDL_SetRenderTarget(sdlRenderer_.get(), nullptr);
+    windowStale_ = true;
     if (!shot) {
         log::error(std::string("screenshot not read: ") + SDL_GetError());
         return false;

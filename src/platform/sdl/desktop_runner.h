@@ -43,7 +43,8 @@ public:
     // Draws the scene as it is now and writes it as a PNG (a relative name goes to the
     // screenshot directory). False when it could not be written.
     bool saveScreenshot(const std::string& file);
-    // The output's pixels as they are now, without drawing; nothing when they cannot be read.
+    // The pixels of the render target as they are now, without drawing; nothing when they
+    // cannot be read.
     SdlPtr<SDL_Surface> capture();
 
     // Draws what changed in the scene and shows it (headless: into the picture in
@@ -78,6 +79,8 @@ private:
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Surface> surface_;
     SdlPtr<SDL_Renderer> sdlRenderer_;
+    SdlPtr<SDL_Texture> canvas_;  // a window's picture between frames
+    bool windowStale_ = true;     // the window does not show the canvas
     media::ArtCatalog catalog_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<InputRouter> input_;

@@ -10,6 +10,8 @@ namespace ludo::platform::sdl {
 // "frame SECONDS" or "wake SECONDS" line each, on the system's monotonic clock. The idle
 // benchmark counts them over its own measuring window. Without the variable it notes
 // nothing.
+//
+// The first line is "renderer NAME", the SDL renderer that drew.
 class FrameLog {
 public:
     FrameLog();
@@ -17,6 +19,8 @@ public:
     FrameLog(const FrameLog&) = delete;
     FrameLog& operator=(const FrameLog&) = delete;
 
+    // The SDL renderer in use, written as a "renderer NAME" line.
+    void setRenderer(std::string name) { renderer_ = std::move(name); }
     void frameShown() { note(frames_); }
     void wokeUp() { note(wakeUps_); }
 
@@ -24,6 +28,7 @@ private:
     void note(std::vector<double>& moments);
 
     std::string file_;
+    std::string renderer_;
     std::vector<double> frames_;
     std::vector<double> wakeUps_;
 };
