@@ -7,29 +7,41 @@ function(ludo_add_subdirectories)
   endforeach()
 endfunction()
 
-# ludo_library(NAME SOURCES ... DEPS ...): a static library whose headers are reached
-# from src/ ("platform/loop/main_loop.h").
+# ludo_library(NAME [STANDARD_ONLY] SOURCES ... DEPS ...): a static library whose headers
+# are reached from src/ ("platform/loop/main_loop.h"). It reuses the common precompiled
+# header, except a STANDARD_ONLY library, which is compiled against the standard library
+# alone so that an include of anything else shows at once.
 function(ludo_library NAME)
-  cmake_parse_arguments(L "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(L "STANDARD_ONLY" "" "SOURCES;DEPS" ${ARGN})
   add_library(${NAME} STATIC ${L_SOURCES})
   target_include_directories(${NAME} PUBLIC ${LUDO_SOURCE_ROOT}/src)
   target_link_libraries(${NAME} PUBLIC ${L_DEPS})
+  if(NOT L_STANDARD_ONLY)
+    target_precompile_headers(${NAME} REUSE_FROM ludo_pch)
+  endif()
 endfunction()
 
 # ludo_test(NAME LABELS a;b SOURCES ... DEPS ...): a GoogleTest program whose cases
 # are registered with CTest under the given labels. Every test carries either
-# "unit" (pure and fast, also run under the sanitizers) or "integration"/"e2e".
+# "unit" (pure and fast) or "integration"/"e2e".
+#
+# ENVIRONMENT a=b;c=d sets variables for each of its tests.
 function(ludo_test NAME)
-  cmake_parse_arguments(T "" "TIMEOUT" "LABELS;SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "LABELS;SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
   add_executable(${NAME} ${T_SOURCES})
+  target_precompile_headers(${NAME} REUSE_FROM ludo_test_pch)
   target_include_directories(${NAME} PRIVATE ${LUDO_SOURCE_ROOT}/tests)
   target_link_libraries(${NAME} PRIVATE ${T_DEPS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(${NAME} PRIVATE
     LUDO_SOURCE_ROOT="${LUDO_SOURCE_ROOT}" LUDO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} DISCOVERY_TIMEOUT 60)
+  set(properties TIMEOUT ${T_TIMEOUT})
+  if(T_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
+  gtest_discover_tests(${NAME} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
   # Labels are applied after discovery by a small CTest script: a list value would not
   # survive the trip through gtest_discover_tests' own properties.
   set(label_script "${CMAKE_CURRENT_BINARY_DIR}/${NAME}_labels.cmake")

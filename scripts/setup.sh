@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 LUDO_DEBIAN_PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config clang lld libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libcurl4-openssl-dev libboost1.81-dev libssl-dev
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
@@ -44,13 +44,24 @@ ludo_install_node_modules() {
   done
 }
 
-# ludo_build DIR TYPE: configures (once) and builds one configuration.
+# ludo_build DIR TYPE [CMAKE ARGS...]: configures (once) and builds one configuration.
 ludo_build() {
   local dir=$1 type=$2
+  shift 2
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
   fi
   cmake --build "$dir"
+}
+
+# ludo_stage NAME COMMAND...: runs one stage of a script and prints how long it took, so
+# that a slowdown shows in every run.
+ludo_stage() {
+  local name=$1 start=$SECONDS status=0
+  shift
+  "$@" || status=$?
+  printf '== %s: %d s\n' "$name" $((SECONDS - start))
+  return $status
 }
 
 ludo_jobs() {

@@ -96,8 +96,8 @@ TEST(SceneObject, DestroyingParentAndChildInOneFrameIsSafe) {
 }
 
 TEST(SceneObject, BehavioursAreFoundByType) {
+    int destroyed = 0;  // outlives the object, whose behaviours count into it as it goes
     SceneObject object("Screen");
-    int destroyed = 0;
     Recorder& recorder = object.addBehaviour<Recorder>(destroyed);
     EXPECT_EQ(object.getBehaviour<Recorder>(), &recorder);
     EXPECT_EQ(&recorder.object(), &object);

@@ -1,3 +1,9 @@
+#pragma once
+
+// The member definitions of WebSocketChannel. Each instantiation is compiled in a file of
+// its own (plain_web_socket_channel.cpp, tls_web_socket_channel.cpp): they are the
+// costliest code of the tree to compile, and apart they build side by side.
+
 #include "platform/net/socketio/web_socket_channel.h"
 
 #include <utility>
@@ -119,8 +125,5 @@ void WebSocketChannel<NextLayer>::abort() {
     resolver_.cancel();
     beast::get_lowest_layer(ws_).close();
 }
-
-template class WebSocketChannel<beast::tcp_stream>;
-template class WebSocketChannel<beast::ssl_stream<beast::tcp_stream>>;
 
 }  // namespace ludo::platform

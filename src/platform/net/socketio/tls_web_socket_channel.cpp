@@ -1,0 +1,7 @@
+#include "platform/net/socketio/web_socket_channel_impl.h"
+
+namespace ludo::platform {
+
+template class WebSocketChannel<boost::beast::ssl_stream<boost::beast::tcp_stream>>;
+
+}  // namespace ludo::platform
