@@ -56,6 +56,12 @@ inline constexpr std::uint64_t kSafeCells = (1ULL << 1) | (1ULL << 9) | (1ULL <<
 constexpr bool IsSafeCell(int pos) { return pos >= 0 && pos < 64 && ((kSafeCells >> pos) & 1U) != 0; }
 // Safe for a relative position: a safe cell, or anything past the main track.
 constexpr bool IsOnStopPoint(int pos) { return pos > kLastTrackPos || IsSafeCell(pos); }
+// A position where a token can be captured: on the main track, off the safe cells.
+// One bit test, as the computer asks it of every opponent token on every throw.
+inline constexpr std::uint64_t kCapturablePositions = (((1ULL << (kLastTrackPos + 1)) - 1) & ~1ULL) & ~kSafeCells;
+constexpr bool IsCapturablePos(int pos) {
+    return static_cast<unsigned>(pos) < 64 && ((kCapturablePositions >> pos) & 1U) != 0;
+}
 // Stacking lane of a main-track cell (global 1 ... 52).
 bool IsHorizontalLaneCell(int globalCell);
 // Stacking lane of a home column, by the seat's start offset.

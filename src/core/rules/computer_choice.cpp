@@ -16,8 +16,7 @@ ThreatCells OpponentThreatCells(const BoardState& board, int seat) {
         const SeatState& other = board.seats[static_cast<std::size_t>(s)];
         if (s == seat || !other.exists) continue;
         for (const TokenState& token : other.tokens) {
-            const bool takesPart = IsOnTrack(token.currentPos) & !IsSafeCell(token.currentPos);
-            cells.push_back_if(takesPart, TrackCell(token.currentPos, other.globalValue));
+            cells.push_back_if(IsCapturablePos(token.currentPos), TrackCell(token.currentPos, other.globalValue));
         }
     }
     return cells;

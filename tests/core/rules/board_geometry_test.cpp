@@ -61,6 +61,10 @@ TEST(BoardGeometry, StopPointsIncludeEverythingPastTheTrack) {
     }
 }
 
+TEST(BoardGeometry, CapturablePositionsAreTheTrackOffTheSafeCells) {
+    for (int pos = -2; pos <= 70; ++pos) EXPECT_EQ(IsCapturablePos(pos), pos >= 1 && !IsOnStopPoint(pos)) << pos;
+}
+
 TEST(BoardGeometry, LanesFollowTheTable) {
     int horizontal = 0;
     for (int g = 1; g <= kTotalGlobalPos; ++g) horizontal += IsHorizontalLaneCell(g) ? 1 : 0;
