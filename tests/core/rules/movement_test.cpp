@@ -53,6 +53,25 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"FiftyTwoWithFiveGoesHome", 52, DiceNumber::FIVE, {53, 54, 55, 56, 57}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Outside quick mode WalkAll moves in one go; it must end where the steps end.
+TEST(ClassicWalk, AWholeWalkEndsWhereItsStepsEnd) {
+    SeatState seat;
+    seat.exists = true;
+    for (int from = -1; from <= kEndPos + 1; ++from) {
+        for (int face = 1; face <= 6; ++face) {
+            for (bool onYardPlace : {true, false}) {
+                const DiceNumber value = *DiceNumberFromFace(face);
+                TokenState walked{from, onYardPlace, false};
+                TokenState stepped = walked;
+                const int taken = WalkAll(walked, seat, value);
+                EXPECT_EQ(taken, static_cast<int>(Walk(stepped, seat, value).size())) << from << " + " << face;
+                EXPECT_EQ(walked.currentPos, stepped.currentPos) << from << " + " << face;
+                EXPECT_EQ(walked.onYardPlace, stepped.onYardPlace) << from << " + " << face;
+            }
+        }
+    }
+}
+
 TEST(QuickModeWalk, BeforeTheFirstCaptureTheTokenCirclesTheLoop) {
     const SeatState seat = QuickSeat(false);
     TokenState token{51, false, true};
