@@ -76,6 +76,21 @@ TEST(TokenStats, ListsATokenOncePerQualifyingOpponentAndSkipsOvershoots) {
     EXPECT_EQ(data.List(ActionStates::Movables), (std::vector<int>{0}));
 }
 
+// The longest lists a board can give: every own token against every opponent token.
+TEST(TokenStats, ListsEveryPairOnAFullBoard) {
+    BoardState board = MakeBoard();
+    for (int t = 0; t < kTotalTokens; ++t) {
+        Place(board, {0, t}, 20);
+        for (int s = 1; s < kSeatCount; ++s) PlaceGlobal(board, {s, t}, 24);
+    }
+    const MovableTokensData data = GetTokenStats(board, 0, DiceNumber::FOUR);
+    std::vector<int> everyPair;
+    for (int t = 0; t < kTotalTokens; ++t) everyPair.insert(everyPair.end(), 12, t);
+    EXPECT_EQ(data.List(ActionStates::Kill), everyPair);
+    EXPECT_TRUE(data.List(ActionStates::Chase).empty());
+    EXPECT_EQ(data.List(ActionStates::Movables), (std::vector<int>{0, 1, 2, 3}));
+}
+
 TEST(TokenDistance, CountsForwardAroundTheTrack) {
     BoardState board = MakeBoard();
     PlaceGlobal(board, {0, 0}, 50);
