@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "app/controller/global_game_manager.h"
@@ -53,16 +52,6 @@ void autoplay(platform::Scene& scene, core::InGameManager& manager) {
             return;
         }
     }
-}
-
-// The picture as the frames left it equals the whole scene drawn afresh.
-bool matchesWholeRedraw(platform::sdl::DesktopRunner& runner, const platform::Scene& scene, double realtime) {
-    const auto kept = runner.capture();
-    runner.renderer()->draw(scene, realtime);
-    const auto whole = runner.capture();
-    if (!kept || !whole || kept->h != whole->h || kept->pitch != whole->pitch) return false;
-    const auto bytes = static_cast<std::size_t>(kept->pitch) * static_cast<std::size_t>(kept->h);
-    return std::memcmp(kept->pixels, whole->pixels, bytes) == 0;
 }
 
 double share(std::size_t part, std::size_t whole) {
@@ -132,7 +121,7 @@ int main(int argc, char** argv) {
         frameTimes.push_back(millisecondsSince(frameStart));
         if (verifyEvery > 0 && i % verifyEvery == 0) {
             ++compared;
-            if (!matchesWholeRedraw(runner, scene, loop.realtime())) ++differing;
+            if (!runner.matchesWholeRedraw()) ++differing;
         }
     }
     if (!screenshot.empty()) runner.saveScreenshot(screenshot);

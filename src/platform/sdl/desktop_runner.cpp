@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/log/log.h"
@@ -294,6 +295,16 @@ SdlPtr<SDL_Surface> DesktopRunner::capture() {
         return nullptr;
     }
     return shot;
+}
+
+bool DesktopRunner::matchesWholeRedraw() {
+    const SdlPtr<SDL_Surface> kept = capture();
+    if (!kept) return false;
+    renderer_->draw(scene_, loop_.realtime());
+    const SdlPtr<SDL_Surface> whole = capture();
+    if (!whole || kept->h != whole->h || kept->pitch != whole->pitch) return false;
+    const auto bytes = static_cast<std::size_t>(kept->pitch) * static_cast<std::size_t>(kept->h);
+    return std::memcmp(kept->pixels, whole->pixels, bytes) == 0;
 }
 
 }  // namespace ludo::platform::sdl

@@ -46,6 +46,9 @@ public:
     // The pixels of the render target as they are now, without drawing; nothing when they
     // cannot be read.
     SdlPtr<SDL_Surface> capture();
+    // Headless: the picture the frames so far left is, pixel for pixel, the scene drawn
+    // afresh as a whole (which it then is). For tests and the frame benchmark.
+    bool matchesWholeRedraw();
 
     // Draws what changed in the scene and shows it (headless: into the picture in
     // memory); false, with nothing shown, when the picture is the same as the last one.

@@ -108,6 +108,30 @@ TEST(MainLoop, NextDueInTellsHowLongADriverMaySleep) {
     EXPECT_EQ(*loop.nextDueIn(), 0.0);
 }
 
+TEST(MainLoop, OnlyLiveWantedFrameHooksKeepTheLoopAwake) {
+    MainLoop loop;
+    loop.after(2, [] {});
+    bool shown = false;
+    int turns = 0;
+    LifeToken dice;
+    loop.onFrame([&](double) { ++turns; }, dice.watch(), [&] { return shown; });
+    // A hook that is not wanted neither runs nor stops the driver sleeping until the timer.
+    loop.step(0.1);
+    EXPECT_EQ(turns, 0);
+    ASSERT_TRUE(loop.nextDueIn().has_value());
+    EXPECT_NEAR(*loop.nextDueIn(), 1.9, 1e-9);
+    shown = true;
+    EXPECT_EQ(*loop.nextDueIn(), 0.0);
+    loop.step(0.1);
+    EXPECT_EQ(turns, 1);
+    // Once its owner is gone it lets the loop sleep again.
+    dice.end();
+    loop.step(0.1);
+    EXPECT_EQ(turns, 1);
+    ASSERT_TRUE(loop.nextDueIn().has_value());
+    EXPECT_NEAR(*loop.nextDueIn(), 1.7, 1e-9);
+}
+
 TEST(MainLoop, RunUntilStopsWhenTheConditionHoldsOrAtTheLimit) {
     MainLoop loop;
     bool flag = false;
