@@ -58,6 +58,27 @@ TEST_F(HttpClientTest, GetsAPage) {
     EXPECT_EQ(http.pendingCount(), 0u);
 }
 
+TEST_F(HttpClientTest, PollsOnTheLoopsFramesOnlyWhileATransferIsOut) {
+    http.pollEachFrame(loop);
+    EXPECT_FALSE(loop.nextDueIn().has_value()) << "with nothing out the loop may sleep";
+    std::optional<HttpResponse> reply;
+    HttpRequest request;
+    request.url = url("web", "/terms-condition.html");
+    http.send(request, [&](HttpResponse r) { reply = std::move(r); });
+    EXPECT_EQ(loop.nextDueIn(), 0.0);
+    // The loop's own frames bring the answer.
+    for (int frame = 0; frame < 6000 && !reply; ++frame) {
+        http.waitForActivity(5);
+        loop.step(1.0 / 60.0);
+    }
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->ok()) << reply->error;
+    EXPECT_FALSE(loop.nextDueIn().has_value());
+    const HttpRequestId cancelled = http.send(request, [](HttpResponse) {});
+    http.cancel(cancelled);
+    EXPECT_FALSE(loop.nextDueIn().has_value()) << "a cancelled transfer leaves nothing out";
+}
+
 TEST_F(HttpClientTest, PostsJsonAndFormsAndMultipartForms) {
     const auto signUp = exchange(post(url("account", "/signUp"),
                                       R"({"name":"Asha","mobile":"9000000101","referalCode":"","deviceId":"d1"})",
