@@ -2,14 +2,10 @@
 
 #include <array>
 
-#include "core/rules/fixed_list.h"
 #include "core/rules/seat_state.h"
 #include "core/rules/token_ref.h"
 
 namespace ludo::core::rules {
-
-// Tokens of the board, room for all of them.
-using TokenRefs = FixedList<TokenRef, kSeatCount * kTotalTokens>;
 
 // The four seat slots of a match (an empty slot has `exists` false).
 struct BoardState {
@@ -26,9 +22,6 @@ struct BoardState {
     int GetGlobalPos(TokenRef ref) const {
         return GlobalPos(Token(ref).currentPos, seats[static_cast<std::size_t>(ref.seat)].globalValue);
     }
-    // Every token of the existing seats on global cell `globalPos`, in seat order and
-    // token order, leaving out the tokens of seat `exceptSeat`.
-    TokenRefs GetTokensAtPos(int globalPos, int exceptSeat = -1) const;
 };
 
 // Seat slots that play for a player count. `onlineUserIndex` is the signed-in user's

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/rules/board_state.h"
+#include "core/rules/fixed_list.h"
 
 namespace ludo::core::rules {
+
+// Tokens of the board, room for all of them.
+using TokenRefs = FixedList<TokenRef, kSeatCount * kTotalTokens>;
 
 // What a token's target cell gives when its walk ends.
 enum class LandingKind {
