@@ -15,11 +15,6 @@ constexpr int kFirstChannels = 16;
 }
 
 MixerAudio::MixerAudio(bool openDevice) {
-    for (int i = 0; i < kSoundsCount; ++i) {
-        const PcmClip clip = SoundSynth::effect(static_cast<Sounds>(i));
-        lengths_[static_cast<std::size_t>(i)] = clip.seconds();
-        if (openDevice) wavs_[static_cast<std::size_t>(i)] = clip.wav();
-    }
     if (openDevice) opened_ = open();
 }
 
@@ -34,13 +29,26 @@ bool MixerAudio::open() {
         return false;
     }
     channelVoice_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
-    for (std::size_t i = 0; i < wavs_.size(); ++i) {
-        chunks_[i] = Mix_LoadWAV_RW(SDL_RWFromConstMem(wavs_[i].data(), static_cast<int>(wavs_[i].size())), 1);
-    }
-    musicWav_ = SoundSynth::musicLoop().wav();
-    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicWav_.data(), static_cast<int>(musicWav_.size())), 1);
     Mix_VolumeMusic(MIX_MAX_VOLUME * 3 / 5);
     return true;
+}
+
+// Sounds are made the first time they are played, so that start-up makes none.
+Mix_Chunk* MixerAudio::chunk(std::size_t index) {
+    if (!chunks_[index]) {
+        wavs_[index] = SoundSynth::effect(static_cast<Sounds>(index)).wav();
+        chunks_[index] =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(wavs_[index].data(), static_cast<int>(wavs_[index].size())), 1);
+    }
+    return chunks_[index];
+}
+
+Mix_Music* MixerAudio::music() {
+    if (!music_) {
+        musicWav_ = SoundSynth::musicLoop().wav();
+        music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicWav_.data(), static_cast<int>(musicWav_.size())), 1);
+    }
+    return music_;
 }
 
 MixerAudio::~MixerAudio() {
@@ -57,13 +65,14 @@ MixerAudio::~MixerAudio() {
 
 double MixerAudio::clipLength(Sounds sound) const {
     const int index = static_cast<int>(sound);
-    return index >= 0 && index < kSoundsCount ? lengths_[static_cast<std::size_t>(index)] : 0;
+    return index >= 0 && index < kSoundsCount ? SoundSynth::effectSeconds(sound) : 0;
 }
 
 int MixerAudio::startEffect(Sounds sound) {
     const int index = static_cast<int>(sound);
-    if (!opened_ || index < 0 || index >= kSoundsCount || !chunks_[static_cast<std::size_t>(index)]) return -1;
-    Mix_Chunk* chunk = chunks_[static_cast<std::size_t>(index)];
+    if (!opened_ || index < 0 || index >= kSoundsCount) return -1;
+    Mix_Chunk* chunk = this->chunk(static_cast<std::size_t>(index));
+    if (!chunk) return -1;
     int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel < 0) {
         // Every channel is busy: add more rather than drop the sound.
@@ -88,7 +97,7 @@ void MixerAudio::stopEffect(int voice) {
 
 void MixerAudio::playMusic() {
     musicOn_ = true;
-    if (!opened_ || !music_) return;
+    if (!opened_ || !music()) return;
     Mix_HaltMusic();
     Mix_PlayMusic(music_, -1);
 }

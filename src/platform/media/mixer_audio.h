@@ -11,7 +11,7 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace ludo::platform::media {
 
-// The synthesized clips and music played through SDL_mixer. Without an audio device (or
+// The synthesized clips and music played through SDL_mixer, each made when first played. Without an audio device (or
 // when asked not to open one, as in headless runs) it stays silent and keeps the same
 // bookkeeping, so the sound rules run alike everywhere.
 class MixerAudio : public AudioOutput {
@@ -32,10 +32,11 @@ public:
 
 private:
     bool open();
+    Mix_Chunk* chunk(std::size_t index);
+    Mix_Music* music();
 
     bool opened_ = false;
     bool musicOn_ = false;
-    std::array<double, kSoundsCount> lengths_{};
     std::array<std::vector<std::uint8_t>, kSoundsCount> wavs_;
     std::array<Mix_Chunk*, kSoundsCount> chunks_{};
     std::vector<std::uint8_t> musicWav_;

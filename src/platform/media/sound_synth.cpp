@@ -49,8 +49,9 @@ struct Track {
     std::vector<float> samples;
     bool wrap = false;
 
-    explicit Track(double seconds, bool wraps = false)
-        : samples(static_cast<std::size_t>(seconds * kRate)), wrap(wraps) {}
+    explicit Track(double seconds, bool wraps = false) : samples(sampleCount(seconds)), wrap(wraps) {}
+
+    static std::size_t sampleCount(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
 
     template <typename Voice>
     void add(double start, double length, Voice voice) {
@@ -115,47 +116,36 @@ auto glide(double from, double to, double glideTime, double time, double level) 
     };
 }
 
-PcmClip click() {
-    Track track(0.06);
+void click(Track& track) {
     track.add(0, 0.06, [](double t) {
         return fade(t / 0.006) * (0.8 * sine(1900 * t) + 0.3 * sine(3700 * t));
     });
-    return track.toClip(0.9);
 }
 
-PcmClip tokenMove() {
-    Track track(0.12);
+void tokenMove(Track& track) {
     track.add(0, 0.12, glide(1250, 700, 0.012, 0.022, 0.8));
     track.add(0, 0.12, [](double t) { return 0.3 * fade(t / 0.03) * sine(330 * t); });
-    return track.toClip(0.9);
 }
 
-PcmClip tokenSafeArea() {
-    Track track(0.6);
+void tokenSafeArea(Track& track) {
     track.add(0, 0.6, bell(midi(88), 0.16, 0.45));
     track.add(0.09, 0.51, bell(midi(95), 0.2, 0.4));
-    return track.toClip(0.9);
 }
 
-PcmClip tokenPass() {
-    Track track(1.0);
+void tokenPass(Track& track) {
     const std::array<double, 4> notes = {72, 76, 79, 84};
     for (std::size_t i = 0; i < notes.size(); ++i) {
         track.add(0.1 * static_cast<double>(i), 1.0 - 0.1 * static_cast<double>(i),
                   bell(midi(notes[i]), i == 3 ? 0.35 : 0.2, 0.38));
     }
-    return track.toClip(0.9);
 }
 
-PcmClip tokenKill() {
-    Track track(0.6);
+void tokenKill(Track& track) {
     track.add(0, 0.6, glide(950, 110, 0.12, 0.2, 0.55));
     track.add(0, 0.6, [noise = Noise{}](double t) mutable { return 0.35 * fade(t / 0.04) * noise.next(); });
-    return track.toClip(1.0);
 }
 
-PcmClip dice() {
-    Track track(0.62);
+void dice(Track& track) {
     Noise random;
     double at = 0;
     for (int hit = 0; hit < 14 && at < 0.52; ++hit) {
@@ -167,18 +157,14 @@ PcmClip dice() {
         });
         at += 0.022 + 0.03 * (random.next() + 1) / 2 + 0.004 * hit;
     }
-    return track.toClip(0.9);
 }
 
-PcmClip turn() {
-    Track track(0.55);
+void turn(Track& track) {
     track.add(0, 0.4, bell(midi(79), 0.12, 0.42));
     track.add(0.14, 0.41, bell(midi(84), 0.16, 0.42));
-    return track.toClip(0.9);
 }
 
-PcmClip collectBet() {
-    Track track(0.9);
+void collectBet(Track& track) {
     const std::array<double, 6> starts = {0, 0.07, 0.15, 0.22, 0.32, 0.42};
     const std::array<double, 6> notes = {100, 103, 98, 105, 101, 107};
     for (std::size_t i = 0; i < starts.size(); ++i) {
@@ -187,13 +173,33 @@ PcmClip collectBet() {
             return fade(t / 0.09) * 0.3 * (sine(frequency * t) + 0.5 * sine(frequency * 1.5 * t));
         });
     }
-    return track.toClip(0.9);
 }
 
-PcmClip tokenFromHome() {
-    Track track(0.3);
+void tokenFromHome(Track& track) {
     track.add(0, 0.3, glide(280, 920, 0.05, 0.08, 0.6));
-    return track.toClip(0.9);
+}
+
+// How each effect is made: its length, how hard it is driven into the soft limit, and
+// the notes laid into its track.
+struct Recipe {
+    double seconds;
+    double gain;
+    void (*compose)(Track&);
+};
+
+Recipe recipe(Sounds sound) {
+    switch (sound) {
+        case Sounds::Click: return {0.06, 0.9, click};
+        case Sounds::TokenMove: return {0.12, 0.9, tokenMove};
+        case Sounds::TokenSafeArea: return {0.6, 0.9, tokenSafeArea};
+        case Sounds::TokenPass: return {1.0, 0.9, tokenPass};
+        case Sounds::TokenKill: return {0.6, 1.0, tokenKill};
+        case Sounds::Dice: return {0.62, 0.9, dice};
+        case Sounds::Turn: return {0.55, 0.9, turn};
+        case Sounds::collectbet: return {0.9, 0.9, collectBet};
+        case Sounds::tokenfromhome: return {0.3, 0.9, tokenFromHome};
+    }
+    return {0.06, 0.9, click};
 }
 
 // One bar of the loop: a chord (MIDI root and its two upper notes).
@@ -205,18 +211,14 @@ struct Bar {
 }  // namespace
 
 PcmClip SoundSynth::effect(Sounds sound) {
-    switch (sound) {
-        case Sounds::Click: return click();
-        case Sounds::TokenMove: return tokenMove();
-        case Sounds::TokenSafeArea: return tokenSafeArea();
-        case Sounds::TokenPass: return tokenPass();
-        case Sounds::TokenKill: return tokenKill();
-        case Sounds::Dice: return dice();
-        case Sounds::Turn: return turn();
-        case Sounds::collectbet: return collectBet();
-        case Sounds::tokenfromhome: return tokenFromHome();
-    }
-    return click();
+    const Recipe made = recipe(sound);
+    Track track(made.seconds);
+    made.compose(track);
+    return track.toClip(made.gain);
+}
+
+double SoundSynth::effectSeconds(Sounds sound) {
+    return static_cast<double>(Track::sampleCount(recipe(sound).seconds)) / kRate;
 }
 
 PcmClip SoundSynth::musicLoop() {

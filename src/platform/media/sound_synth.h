@@ -10,6 +10,8 @@ namespace ludo::platform::media {
 class SoundSynth {
 public:
     static PcmClip effect(Sounds sound);
+    // The length of `effect(sound)`, known without making it.
+    static double effectSeconds(Sounds sound);
     static PcmClip musicLoop();
 };
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/text_textures.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -17,9 +18,17 @@ constexpr std::size_t kMaxFonts = 24;
 constexpr int kMaxPixelSize = 600;
 
 std::vector<char> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<char> bytes(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+    return bytes;
+}
+
+bool isFile(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
 }
 
 int wrappedAlign(TextAlign align) {
@@ -38,9 +47,20 @@ TextTextures::TextTextures(SDL_Renderer* renderer, const std::string& fontDirect
         return;
     }
     ttfStarted_ = true;
-    regular_ = readFile(fontDirectory + "/DejaVuSans.ttf");
-    bold_ = readFile(fontDirectory + "/DejaVuSans-Bold.ttf");
+    regular_.path = fontDirectory + "/DejaVuSans.ttf";
+    bold_.path = fontDirectory + "/DejaVuSans-Bold.ttf";
     if (!ready()) log::error("fonts not found in " + fontDirectory);
+}
+
+bool TextTextures::ready() const { return isFile(regular_.path) && isFile(bold_.path); }
+
+const std::vector<char>& TextTextures::faceData(bool bold) {
+    Face& face = bold ? bold_ : regular_;
+    if (!face.read) {
+        face.bytes = readFile(face.path);
+        face.read = true;
+    }
+    return face.bytes;
 }
 
 TextTextures::~TextTextures() {
@@ -55,7 +75,7 @@ TTF_Font* TextTextures::font(bool bold, int pixelSize) {
         it->second.lastUsed = frame_;
         return it->second.font.get();
     }
-    const std::vector<char>& data = bold ? bold_ : regular_;
+    const std::vector<char>& data = faceData(bold);
     if (data.empty()) return nullptr;
     if (fonts_.size() >= kMaxFonts) {
         fonts_.erase(std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {

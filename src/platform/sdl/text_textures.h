@@ -31,8 +31,8 @@ public:
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 
-    // Both faces were found.
-    bool ready() const { return !regular_.empty() && !bold_.empty(); }
+    // Both faces are there (each is read when first needed).
+    bool ready() const;
 
     // `wrapWidth` 0 breaks lines only at newlines. Nothing for empty text or no font.
     const Text* get(std::string_view text, bool bold, int pixelSize, int wrapWidth, TextAlign align);
@@ -55,12 +55,20 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    // A font file, read the first time a text needs it.
+    struct Face {
+        std::string path;
+        std::vector<char> bytes;
+        bool read = false;
+    };
+
     TTF_Font* font(bool bold, int pixelSize);
+    const std::vector<char>& faceData(bool bold);
 
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
-    std::vector<char> regular_;
-    std::vector<char> bold_;
+    Face regular_;
+    Face bold_;
     std::map<std::pair<bool, int>, Font> fonts_;
     std::map<Key, Entry, std::less<>> texts_;
     std::uint64_t frame_ = 0;

@@ -25,6 +25,8 @@ TEST(SoundSynth, EveryEffectIsAShortAudibleClip) {
         EXPECT_GT(clip.seconds(), 0.04) << soundName(static_cast<Sounds>(i));
         EXPECT_LT(clip.seconds(), 1.5) << soundName(static_cast<Sounds>(i));
         EXPECT_GT(peak(clip), 4000) << soundName(static_cast<Sounds>(i));
+        // Lengths are known before a clip is made, so nothing is synthesized at start-up.
+        EXPECT_EQ(SoundSynth::effectSeconds(static_cast<Sounds>(i)), clip.seconds()) << soundName(static_cast<Sounds>(i));
     }
     // The dice rattles longer than a click; the win chime is the longest.
     EXPECT_GT(SoundSynth::effect(Sounds::Dice).seconds(), SoundSynth::effect(Sounds::Click).seconds());
