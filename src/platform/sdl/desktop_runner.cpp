@@ -117,9 +117,7 @@ bool DesktopRunner::start() {
         return false;
     }
     SDL_SetRenderDrawBlendMode(sdlRenderer_.get(), SDL_BLENDMODE_BLEND);
-    if (SDL_RendererInfo info{}; SDL_GetRendererInfo(sdlRenderer_.get(), &info) == 0 && info.name) {
-        frameLog_.setRenderer(info.name);
-    }
+    frameLog_.setRenderer(rendererName());
     SDL_StopTextInput();
     const std::string assets = findAssetsDirectory(options_.assetsDirectory);
     renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_.get(), catalog_, assets + "/fonts");
@@ -130,6 +128,12 @@ bool DesktopRunner::start() {
     vibrator_ = std::make_unique<media::HapticVibrator>(!options_.headless);
     updateOutputSize();
     return true;
+}
+
+std::string DesktopRunner::rendererName() const {
+    SDL_RendererInfo info{};
+    if (!sdlRenderer_ || SDL_GetRendererInfo(sdlRenderer_.get(), &info) != 0 || !info.name) return "none";
+    return info.name;
 }
 
 void DesktopRunner::updateOutputSize() {

@@ -58,6 +58,8 @@ public:
     media::Vibrator& vibrator() { return *vibrator_; }
     SceneRenderer* renderer() { return renderer_.get(); }
     const DesktopOptions& options() const { return options_; }
+    // SDL's name of the renderer in use ("software", "opengl", ...).
+    std::string rendererName() const;
     // Frames shown so far and times the loop woke from a wait, for tests and benchmarks.
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     std::uint64_t wakeUps() const { return wakeUps_; }

@@ -14,7 +14,7 @@ FrameLog::~FrameLog() {
     if (file_.empty()) return;
     std::ofstream out(file_);
     out.precision(15);
-    out << "renderer " << (renderer_.empty() ? "none" : renderer_) << "\n";
+    out << "renderer " << renderer_ << "\n";
     for (const double moment : frames_) out << "frame " << moment << "\n";
     for (const double moment : wakeUps_) out << "wake " << moment << "\n";
 }
