@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "bench_idle/client_run.h"
-#include "bench_idle/virtual_display.h"
 #include "support/sandbox_process.h"
+#include "support/xvfb_display.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     char pattern[] = "/tmp/bench_idle.XXXXXX";
     if (!mkdtemp(pattern)) return 1;
     const fs::path work(pattern);
-    const bench::VirtualDisplay display(setup.cpu + 1);
+    const test::XvfbDisplay display(setup.cpu + 1);
     if (!display.ready()) {
         std::fprintf(stderr, "bench_idle: Xvfb did not start\n");
         return 1;

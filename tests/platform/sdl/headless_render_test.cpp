@@ -12,6 +12,7 @@ namespace {
 using testing::freshDirectory;
 using testing::near;
 using testing::PngPixels;
+using testing::addPicture;
 namespace sprites = media::sprites;
 
 DesktopOptions headless(const std::filesystem::path& directory, int width = 0, int height = 0) {
@@ -22,14 +23,6 @@ DesktopOptions headless(const std::filesystem::path& directory, int width = 0, i
     options.assetsDirectory = LUDO_SOURCE_ROOT "/assets";
     options.screenshotDirectory = directory.string();
     return options;
-}
-
-SceneObject& addPicture(SceneObject& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size) {
-    SceneObject& object = parent.addChild(std::move(name));
-    object.position = at;
-    object.size = size;
-    object.picture = PictureComponent{std::string(sprite)};
-    return object;
 }
 
 SceneObject& addText(SceneObject& parent, std::string name, std::string text, Vec2 at, Vec2 size, Color color) {

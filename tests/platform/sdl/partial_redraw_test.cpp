@@ -7,25 +7,19 @@
 #include "platform/log/log.h"
 #include "platform/media/ui_sprites.h"
 #include "platform/sdl/desktop_runner.h"
+#include "platform/sdl/render_check.h"
 
 namespace ludo::platform::sdl {
 namespace {
 
 namespace sprites = media::sprites;
+using testing::addPicture;
 
 DesktopOptions headless() {
     DesktopOptions options;
     options.headless = true;
     options.assetsDirectory = LUDO_SOURCE_ROOT "/assets";
     return options;
-}
-
-SceneObject& addPicture(SceneObject& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size) {
-    SceneObject& object = parent.addChild(std::move(name));
-    object.position = at;
-    object.size = size;
-    object.picture = PictureComponent{std::string(sprite)};
-    return object;
 }
 
 // A screen like the match's: a background stretched past the canvas, a nine-sliced

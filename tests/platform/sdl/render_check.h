@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/scene/geometry.h"
+#include "platform/scene/scene_object.h"
 
 namespace ludo::platform::sdl::testing {
 
@@ -67,6 +69,15 @@ private:
 
 inline bool near(Color a, Color b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// A child of `parent` showing a sprite over the given box.
+inline SceneObject& addPicture(SceneObject& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size) {
+    SceneObject& object = parent.addChild(std::move(name));
+    object.position = at;
+    object.size = size;
+    object.picture = PictureComponent{std::string(sprite)};
+    return object;
 }
 
 inline std::filesystem::path freshDirectory(const std::string& name) {

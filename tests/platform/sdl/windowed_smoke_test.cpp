@@ -1,12 +1,7 @@
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/log/log.h"
@@ -14,12 +9,12 @@
 #include "platform/media/ui_sprites.h"
 #include "platform/sdl/desktop_runner.h"
 #include "platform/sdl/render_check.h"
+#include "support/xvfb_display.h"
 
 namespace ludo::platform::sdl {
 namespace {
 
-// A virtual X display for the test when none is set: Xvfb tells its display number
-// through a pipe once it is ready.
+// The X display for the test: the one set, else an Xvfb of the test's own.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
@@ -27,35 +22,18 @@ public:
             ready_ = true;
             return;
         }
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1200x1200x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        pollfd wait{fds[0], POLLIN, 0};
-        char number[16] = {};
-        if (pid_ > 0 && poll(&wait, 1, 20000) == 1 && read(fds[0], number, sizeof number - 1) > 0) {
-            setenv("DISPLAY", (":" + std::string(number, std::strcspn(number, "\n"))).c_str(), 1);
-            ready_ = true;
-        }
-        close(fds[0]);
+        xvfb_ = std::make_unique<test::XvfbDisplay>();
+        if (!xvfb_->ready()) return;
+        setenv("DISPLAY", xvfb_->name().c_str(), 1);
+        ready_ = true;
     }
     ~VirtualDisplay() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-        unsetenv("DISPLAY");
+        if (xvfb_ && ready_) unsetenv("DISPLAY");
     }
     bool ready() const { return ready_; }
 
 private:
-    pid_t pid_ = -1;
+    std::unique_ptr<test::XvfbDisplay> xvfb_;
     bool ready_ = false;
 };
 

@@ -1,4 +1,4 @@
-#include "bench_idle/virtual_display.h"
+#include "support/xvfb_display.h"
 
 #include <poll.h>
 #include <sched.h>
@@ -8,22 +8,24 @@
 
 #include <cstring>
 
-namespace ludo::bench {
+namespace ludo::test {
 
 namespace {
 constexpr int kStartMilliseconds = 20000;
 }
 
-VirtualDisplay::VirtualDisplay(int cpu) {
+XvfbDisplay::XvfbDisplay(int cpu) {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
         close(fds[0]);
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        CPU_SET(cpu, &set);
-        sched_setaffinity(0, sizeof set, &set);
+        if (cpu >= 0) {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            CPU_SET(cpu, &set);
+            sched_setaffinity(0, sizeof set, &set);
+        }
         const std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1280x24", "-nolisten", "tcp",
                static_cast<char*>(nullptr));
@@ -38,10 +40,10 @@ VirtualDisplay::VirtualDisplay(int cpu) {
     close(fds[0]);
 }
 
-VirtualDisplay::~VirtualDisplay() {
+XvfbDisplay::~XvfbDisplay() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
 }
 
-}  // namespace ludo::bench
+}  // namespace ludo::test

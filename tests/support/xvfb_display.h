@@ -4,16 +4,17 @@
 
 #include <string>
 
-namespace ludo::bench {
+namespace ludo::test {
 
 // An Xvfb server of its own on a free display number (Xvfb tells the number through a
-// pipe once it is ready); stopped by the destructor.
-class VirtualDisplay {
+// pipe once it is ready), pinned to processor `cpu` when one is given; stopped by the
+// destructor.
+class XvfbDisplay {
 public:
-    explicit VirtualDisplay(int cpu);
-    ~VirtualDisplay();
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    explicit XvfbDisplay(int cpu = -1);
+    ~XvfbDisplay();
+    XvfbDisplay(const XvfbDisplay&) = delete;
+    XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
     bool ready() const { return !name_.empty(); }
     // ":N", for DISPLAY.
@@ -24,4 +25,4 @@ private:
     std::string name_;
 };
 
-}  // namespace ludo::bench
+}  // namespace ludo::test
