@@ -187,6 +187,8 @@ int main(int argc, char** argv) {
         // A window of the offscreen video driver needs no display; a set SDL_VIDEODRIVER wins.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Asked for by name, so that the client keeps it even on a software rasteriser.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         const auto accelerated = playMatch(settings, true);
         if (accelerated && accelerated->renderer != "software") {
             report(*accelerated, "offscreen window, GPU-style renderer");

@@ -27,6 +27,36 @@ double secondsSince(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
+// SDL's OpenGL renderer on Mesa's software rasterisers (a virtual display, a machine
+// without a graphics driver) spends several times what SDL's own software renderer does
+// on the same 2D picture.
+bool openGlWithoutGraphicsHardware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strstr(info.name, "opengl") == nullptr) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    return std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer");
+}
+
+// The window's renderer: the accelerated one, unless it rasterises in software and no
+// renderer was asked for by name (SDL_RENDER_DRIVER), then SDL's software renderer.
+SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (renderer && (asked == nullptr || *asked == '\0') && openGlWithoutGraphicsHardware(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        // The window's own pixels, not a texture of that same OpenGL renderer under them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 bool hasFonts(const std::filesystem::path& directory) {
     std::error_code ignored;
     return std::filesystem::exists(directory / "fonts" / "DejaVuSans.ttf", ignored);
@@ -106,10 +136,7 @@ bool DesktopRunner::start() {
         const int height = options_.height > 0 ? options_.height : 960;
         window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (window_) {
-            sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-            if (!sdlRenderer_) sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-        }
+        if (window_) sdlRenderer_.reset(createWindowRenderer(window_.get()));
         wakeEvent_ = SDL_RegisterEvents(1);
     }
     if (!sdlRenderer_) {
