@@ -33,6 +33,7 @@ const FLAGS = {
   '--tournament-port': { key: 'tournamentPort', kind: 'port' },
   '--data-dir': { key: 'dataDir', kind: 'text' },
   '--secret-key-file': { key: 'secretKeyFile', kind: 'text' },
+  '--admin-token-file': { key: 'adminTokenFile', kind: 'text' },
   '--game-version': { key: 'gameVersion', kind: 'text' },
   '--free-play-mobile': { key: 'freePlayMobile', kind: 'text' },
   '--slow-path': { key: 'slowPaths', kind: 'list' },
@@ -88,6 +89,7 @@ function resolveOptions(given = {}) {
   options.publicHost = options.publicHost || options.host;
   options.tournamentHost = options.tournamentHost || '127.0.0.2';
   options.dataDir = path.resolve(options.dataDir || path.join(__dirname, '..', 'data'));
+  options.adminTokenFile = path.resolve(options.adminTokenFile || path.join(options.dataDir, 'admin.token'));
   options.testMode = Boolean(options.testMode);
   options.https = Boolean(options.https);
   options.slowPaths = options.slowPaths || [];
@@ -118,6 +120,9 @@ const HELP = `Usage: node sandbox/index.js [options]   (see sandbox/README.md)
   --game-version TEXT     version the client is told is current (1.0)
   --free-play-mobile NO   account whose purchases may use the free-play page (none)
   --no-match              do not start the match servers
+  --admin-token-file FILE where the admin token is written at start, mode 0600 (DIR/admin.token);
+                          every /admin request needs "Authorization: Bearer <token>", POSTs
+                          "Content-Type: application/json"; a foreign Origin is refused
   --no-admin              switch the admin interface off
   --quiet                 no request log lines`;
 

@@ -6,6 +6,7 @@
 const fs = require('node:fs');
 const http = require('node:http');
 const https = require('node:https');
+const net = require('node:net');
 const path = require('node:path');
 const express = require('express');
 const { resolveOptions } = require('./options');
@@ -14,6 +15,7 @@ const { createUrls } = require('./urls');
 const { bodyParser } = require('./body');
 const { createServices } = require('./services');
 const { createCertificate } = require('./tls');
+const { adminGuard, writeAdminToken } = require('./admin_guard');
 const { authRoutes } = require('../routes/auth');
 const { profileRoutes } = require('../routes/profile');
 const { walletRoutes } = require('../routes/wallet');
@@ -29,6 +31,16 @@ const MATCH_MODULE = path.join(__dirname, '..', 'match', 'index.js');
 // Document addresses are their own key, so the log shows them without it.
 function loggedPath(path) {
   return path.replace(/(\/Kyc\/document\/)[^/]+/i, '$1...');
+}
+
+// The origins of the account server itself: a page it served may use the admin interface.
+function adminOrigins(options, port) {
+  const scheme = options.https ? 'https' : 'http';
+  const names = new Set(['localhost', '127.0.0.1', '[::1]']);
+  for (const host of [options.host, options.publicHost]) {
+    if (host) names.add(net.isIPv6(host) ? `[${host.toLowerCase()}]` : host.toLowerCase());
+  }
+  return [...names].map((name) => `${scheme}://${name}:${port}`);
 }
 
 function createApp(name, services, routers) {
@@ -87,7 +99,14 @@ async function startSandbox(given = {}) {
       ['/', authRoutes(services)], ['/', profileRoutes(services)], ['/', walletRoutes(services)],
       ['/', recordRoutes(services)], ['/', contentRoutes(services)],
     ];
-    if (!options.noAdmin) accountRouters.push(['/admin', adminRoutes(services)]);
+    if (!options.noAdmin) {
+      const token = writeAdminToken(options.adminTokenFile);
+      ports.adminTokenFile = options.adminTokenFile;
+      log.info(`admin token written to ${options.adminTokenFile}`);
+      const origins = () => adminOrigins(options, ports.account);
+      const guard = adminGuard({ token, hosts: [options.host, options.publicHost], origins, log });
+      accountRouters.push(['/admin', adminRoutes(services, guard)]);
+    }
     const plan = [
       ['account', options.accountPort, tls, accountRouters],
       ['backoffice', options.backofficePort, tls, [['/', backofficeRoutes(services)]]],

@@ -1,22 +1,19 @@
 'use strict';
-// Admin interface for tests and demos (JSON, loopback peers only): users,
-// identity decisions, payments, withdrawals, maintenance, version, settings,
-// coupons and injected faults.
+// Admin interface for tests and demos (JSON, loopback peers holding the admin
+// token, see lib/admin_guard.js): users, identity decisions, payments,
+// withdrawals, maintenance, version, settings, coupons and injected faults.
 
 const express = require('express');
-const { isLoopback } = require('../lib/http_util');
 const { toPaise, toText } = require('../lib/money');
 
 const CREDIT_WALLETS = ['mainWallet', 'winWallet', 'bonus'];
 
-function adminRoutes(services) {
+// guard: the middleware that lets only the token holder through.
+function adminRoutes(services, guard) {
   const { accounts, kyc, payments, withdrawals, settings, faults } = services;
   const router = express.Router();
 
-  router.use((req, res, next) => {
-    if (!isLoopback(req.socket.remoteAddress)) return res.status(403).json({ ok: false, error: 'admin is loopback only' });
-    return next();
-  });
+  router.use(guard);
 
   const done = (res, error) => (error ? res.status(400).json({ ok: false, error }) : res.json({ ok: true }));
 

@@ -5,11 +5,18 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const https = require('node:https');
-const { spawn } = require('node:child_process');
+const { spawn, spawnSync } = require('node:child_process');
 const { startTestSandbox } = require('../test_support/helpers');
 const { parseArgs, resolveOptions } = require('../lib/options');
 const { isLoopback } = require('../lib/http_util');
 const { decodeBase64 } = require('../lib/base64');
+
+test('--help names the admin token file and header', () => {
+  const { stdout, status } = spawnSync(process.execPath, [path.join(__dirname, '..', 'index.js'), '--help'], { encoding: 'utf8' });
+  assert.equal(status, 0);
+  assert.match(stdout, /--admin-token-file FILE/);
+  assert.match(stdout, /Authorization: Bearer <token>/);
+});
 
 test('options: port layout, overrides and errors', () => {
   const options = resolveOptions(parseArgs(['--port-base', '4000', '--web-port=4100', '--test-mode', '--slow-path', '/login']));
@@ -107,6 +114,11 @@ test('command line: prints the ready line, serves, stops on SIGTERM', async (t) 
   for (const name of ['account', 'backoffice', 'withdraw', 'web']) assert.ok(ports[name] > 0, name);
   const answer = await (await fetch(`http://127.0.0.1:${ports.account}/getGameVersion`, { method: 'POST', body: '{}' })).json();
   assert.equal(answer.status, true);
+  assert.equal(ports.adminTokenFile, path.join(dataDir, 'admin.token'));
+  assert.equal(fs.statSync(ports.adminTokenFile).mode & 0o777, 0o600);
+  const token = fs.readFileSync(ports.adminTokenFile, 'utf8').trim();
+  const settings = await fetch(`http://127.0.0.1:${ports.account}/admin/settings`, { headers: { Authorization: `Bearer ${token}` } });
+  assert.equal(settings.status, 200);
   const exitCode = new Promise((resolve) => child.on('exit', (code) => resolve(code)));
   child.kill('SIGTERM');
   assert.equal(await exitCode, 0);

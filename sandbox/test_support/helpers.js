@@ -35,7 +35,10 @@ async function startTestSandbox(extra = {}) {
 
   const api = (route, body) => request('account', route, { body }).then((r) => r.json);
   const form = (route, fields) => request('account', route, { form: fields }).then((r) => r.json);
-  const admin = (route, body, method) => request('account', `/admin${route}`, { body, method }).then((r) => r.json);
+  const adminToken = sandbox.ports.adminTokenFile ? fs.readFileSync(sandbox.ports.adminTokenFile, 'utf8').trim() : '';
+  const admin = (route, body, method) => request('account', `/admin${route}`, {
+    body, method, headers: { Authorization: `Bearer ${adminToken}` },
+  }).then((r) => r.json);
 
   // Registers and verifies a user; returns { userId, mobile, deviceId }.
   async function verifiedUser(mobile, { deviceId = `dev-${mobile}`, referalCode = '', name = 'Player' } = {}) {
@@ -56,7 +59,7 @@ async function startTestSandbox(extra = {}) {
     fs.rmSync(dataDir, { recursive: true, force: true });
   }
 
-  return { sandbox, dataDir, lines, base, request, api, form, admin, verifiedUser, login, close };
+  return { sandbox, dataDir, lines, base, request, api, form, admin, adminToken, verifiedUser, login, close };
 }
 
 // A tiny valid PNG (1 x 1 pixel) as Base64.

@@ -116,6 +116,12 @@ void SandboxProcess::start() {
         if (value.is_number_integer()) ports_[lowerCase(name)] = value.get<int>();
         if (name == "tournamentHost" && value.is_string()) tournamentHost_ = value.get<std::string>();
         if (name == "cert" && value.is_string()) certPath_ = value.get<std::string>();
+        // The file the admin token was written to (absent with --no-admin); the data
+        // directory may be another than ours when extraArgs name one.
+        if (name == "adminTokenFile" && value.is_string()) {
+            std::ifstream tokenFile(value.get<std::string>());
+            std::getline(tokenFile, adminToken_);
+        }
     }
     ready_ = port("account") > 0;
 }
@@ -207,6 +213,10 @@ std::optional<std::string> SandboxProcess::adminRequest(const char* method, cons
         std::string(options_.https ? "https" : "http") + "://127.0.0.1:" + std::to_string(port("account")) + path;
     std::string reply;
     curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    // Only admin routes get the token; the helper also posts ordinary API requests.
+    if (path.starts_with("/admin") && !adminToken_.empty()) {
+        headers = curl_slist_append(headers, ("Authorization: Bearer " + adminToken_).c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendReply);

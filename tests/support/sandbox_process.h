@@ -69,7 +69,8 @@ public:
     app::DeploymentSettings settings() const { return settings(SettingsOptions{}); }
 
     // Blocking JSON request to the sandbox's admin interface on the account server
-    // (`body` empty: GET). Returns the reply body, or none when the request failed.
+    // (`body` empty: GET), with the admin token the sandbox wrote to its data directory.
+    // Returns the reply body, or none when the request failed.
     std::optional<std::string> admin(const std::string& path, const std::string& body = "") const;
     // Removes every injected fault ("DELETE /admin/fault").
     bool clearFaults() const;
@@ -86,6 +87,7 @@ private:
     std::map<std::string, int> ports_;
     std::string tournamentHost_ = "127.0.0.2";
     std::string certPath_;
+    std::string adminToken_;
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
