@@ -6,7 +6,11 @@
 const express = require('express');
 const { parseMultipart } = require('./multipart');
 
-const BODY_LIMIT = '40mb';
+// Bodies are small except the uploads of pictures: identity documents, the
+// screenshot of a manual payment and the profile picture.
+const BODY_LIMIT = 64 * 1024;
+const UPLOAD_LIMIT = 10 * 1024 * 1024;
+const UPLOAD_PATHS = new Set(['/PhpApis/index.php/Kyc/addKyc', '/paymentRequest', '/updateimage']);
 
 function looksLikeJson(text) {
   const start = text.trimStart()[0];
@@ -40,10 +44,14 @@ function parseBody(req) {
   return Object.fromEntries(new URLSearchParams(text));
 }
 
-function bodyParser() {
-  const raw = express.raw({ type: () => true, limit: BODY_LIMIT });
-  return (req, res, next) => raw(req, res, (error) => {
+// log: where refusals of oversize bodies are noted.
+function bodyParser(log) {
+  const small = express.raw({ type: () => true, limit: BODY_LIMIT });
+  const upload = express.raw({ type: () => true, limit: UPLOAD_LIMIT });
+  return (req, res, next) => (UPLOAD_PATHS.has(req.path) ? upload : small)(req, res, (error) => {
     if (error) {
+      // 413 for a body over the limit; its size is all the log shows of it.
+      if (error.status === 413 && log) log.info(`body of ${req.method} ${req.path} refused: over ${error.limit} bytes`);
       res.status(error.status || 400).json({ status: 0, success: 0, message: 'Request body not accepted' });
       return;
     }
@@ -57,4 +65,4 @@ function bodyParser() {
   });
 }
 
-module.exports = { bodyParser };
+module.exports = { bodyParser, BODY_LIMIT, UPLOAD_LIMIT };

@@ -55,7 +55,7 @@ function createApp(name, services, routers) {
     next();
   });
   app.use(services.faults.middleware());
-  app.use(bodyParser());
+  app.use(bodyParser(services.log));
   for (const [mount, router] of routers) app.use(mount, router);
   app.use((req, res) => res.status(404).json({ status: 0, success: 0, message: 'Not found' }));
   // Express calls this for errors thrown by a route; the answer never carries details.

@@ -124,3 +124,44 @@ test('command line: prints the ready line, serves, stops on SIGTERM', async (t) 
   assert.equal(await exitCode, 0);
   assert.ok(fs.existsSync(path.join(dataDir, 'sandbox.sqlite')));
 });
+
+test('body limits: 64 KB on every route, 10 MB on the picture uploads', async (t) => {
+  const s = await startTestSandbox();
+  t.after(() => s.close());
+  const KB = 1024;
+  const MB = 1024 * KB;
+  // A JSON object of exactly `bytes` bytes.
+  const jsonOf = (bytes) => {
+    const frame = '{"userId":"1","pad":""}';
+    return `{"userId":"1","pad":"${'x'.repeat(bytes - frame.length)}"}`;
+  };
+  const cases = [
+    ['account', '/login', 64 * KB, 200],
+    ['account', '/login', 64 * KB + 1, 413],
+    ['account', '/getGameVersion', MB, 413],
+    ['account', '/admin/settings', 64 * KB + 1, 413],
+    ['backoffice', '/PhpApis/index.php/Kyc/getKyc', 64 * KB + 1, 413],
+    ['withdraw', '/PhpApis/index.php/Withdraw/addWithdrawAmount', 64 * KB + 1, 413],
+    ['backoffice', '/PhpApis/index.php/Kyc/addKyc', 5 * MB, 200],
+    ['backoffice', '/PhpApis/index.php/Kyc/addKyc', 10 * MB + 1, 413],
+    ['account', '/paymentRequest', 5 * MB, 200],
+    ['account', '/paymentRequest', 10 * MB + 1, 413],
+  ];
+  for (const [server, route, bytes, status] of cases) {
+    const body = jsonOf(bytes);
+    assert.equal(Buffer.byteLength(body), bytes);
+    const answer = await fetch(`${s.base(server)}${route}`, {
+      method: 'POST', headers: { 'Content-Type': 'application/json', Authorization: `Bearer ${s.adminToken}` }, body,
+    });
+    assert.equal(answer.status, status, `${route} with ${bytes} bytes`);
+    if (status === 413) assert.equal((await answer.json()).message, 'Request body not accepted');
+    else await answer.arrayBuffer();
+  }
+  assert.ok(s.lines.some((line) => line.includes('body of POST /login refused: over 65536 bytes')));
+  const form = new FormData();
+  form.set('userid', '1');
+  form.set('file', new Blob([Buffer.alloc(3 * MB)]), 'big.png');
+  const upload = await s.request('account', '/updateimage', { form });
+  assert.equal(upload.status, 200, 'a profile picture upload is read whole');
+  assert.equal(upload.json.msg, 'Invalid User');
+});
