@@ -53,6 +53,14 @@ CREATE TABLE IF NOT EXISTS otp_codes (
 );
 CREATE INDEX IF NOT EXISTS otp_mobile ON otp_codes(mobile, purpose);
 
+-- Codes sent on a request that has a cap of its own (device changes), per number.
+CREATE TABLE IF NOT EXISTS otp_requests (
+  mobile TEXT NOT NULL,
+  kind TEXT NOT NULL,
+  at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS otp_requests_mobile ON otp_requests(mobile, kind, at);
+
 CREATE TABLE IF NOT EXISTS kyc (
   user_id INTEGER PRIMARY KEY REFERENCES users(id),
   aadhaar_no TEXT NOT NULL DEFAULT '',

@@ -22,6 +22,9 @@ function createOtp(db, { secrets, log, testMode, clock = Date.now }) {
                         ORDER BY id DESC LIMIT 1`),
     tried: db.prepare('UPDATE otp_codes SET attempts = attempts + 1 WHERE id = ?'),
     use: db.prepare('UPDATE otp_codes SET used = 1 WHERE id = ?'),
+    requested: db.prepare('SELECT COUNT(*) AS n FROM otp_requests WHERE mobile = ? AND kind = ? AND at > ?'),
+    request: db.prepare('INSERT INTO otp_requests (mobile, kind, at) VALUES (?, ?, ?)'),
+    forget: db.prepare('DELETE FROM otp_requests WHERE kind = ? AND at <= ?'),
   };
 
   return {
@@ -35,6 +38,18 @@ function createOtp(db, { secrets, log, testMode, clock = Date.now }) {
         q.insert.run(mobile, purpose, secrets.codeDigest(`${purpose}:${mobile}`, code), at, at + LIFETIME_MS);
       })();
       log.info(`one-time code for mobile ${maskMobile(mobile)} (${purpose}): ${code}`);
+      return true;
+    },
+
+    // Issues a code for a request of `kind` that has a cap of its own: at most
+    // `max` codes in `windowMs` for one number, in test mode too. Returns false
+    // (and sends nothing) past the cap.
+    issueCapped(mobile, kind, { max, windowMs }) {
+      const at = clock();
+      q.forget.run(kind, at - windowMs);
+      if (q.requested.get(mobile, kind, at - windowMs).n >= max) return false;
+      if (!this.issue(mobile)) return false;
+      q.request.run(mobile, kind, at);
       return true;
     },
 

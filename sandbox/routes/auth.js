@@ -10,6 +10,7 @@ const express = require('express');
 const { field } = require('../lib/http_util');
 const { accountResult } = require('../lib/account_view');
 const { hashPassword, checkPassword } = require('../lib/secrets');
+const { maskMobile } = require('../lib/log');
 
 const OTP_SENT = 'OTP is sent on your mobile number, Please verify OTP';
 const BLOCKED = 'User is blocked by admin';
@@ -20,6 +21,7 @@ const DEVICE_UPDATED = 'Device Id updated successfully';
 const OTP_VERIFIED = 'Otp Verified successfully';
 const INVALID_USER = 'Invalid User';
 const TOO_MANY_CODES = 'Too many OTP requests, please try again later';
+const DEVICE_CODES = { max: 3, windowMs: 60 * 60 * 1000 };
 
 const CODE_FAILURES = {
   invalid: 'Invalid OTP',
@@ -33,7 +35,7 @@ function refuse(res, message) {
 }
 
 function authRoutes(services) {
-  const { accounts, otp, referrals, db } = services;
+  const { accounts, otp, referrals, db, log } = services;
   const router = express.Router();
   const result = (user) => accountResult(accounts.byId(user.id), services);
 
@@ -72,21 +74,23 @@ function authRoutes(services) {
     return res.json({ status: 1, success: 1, message: 'Login successfully', result: result(user) });
   });
 
+  // The answer is the same whether the number has an account or not (blocked
+  // ones included): it carries back only the number asked for, so that the
+  // phone can go on to the code page. The code goes to the account's own
+  // number, at most DEVICE_CODES.max times an hour.
   router.post('/updateDevice', (req, res) => {
-    const user = accounts.byLogin(field(req.body, 'email'));
-    if (!user) return refuse(res, NOT_FOUND);
-    if (user.is_blocked) return refuse(res, BLOCKED);
+    const asked = field(req.body, 'email');
     const deviceId = field(req.body, 'deviceId');
     if (!deviceId) return refuse(res, 'Device Id is required');
-    if (deviceId === user.device_id) {
-      return res.json({ status: 1, success: 1, message: DEVICE_UPDATED, result: result(user) });
+    const user = accounts.byLogin(asked);
+    if (user && !user.is_blocked) {
+      accounts.update(user.id, { pending_device_id: deviceId, pending_device_info: accounts.deviceInfo(req.body) });
+      if (!otp.issueCapped(user.mobile, 'device', DEVICE_CODES)) {
+        log.info(`device change for mobile ${maskMobile(user.mobile)}: no code sent, ${DEVICE_CODES.max} sent within the hour`);
+      }
     }
-    accounts.update(user.id, { pending_device_id: deviceId, pending_device_info: accounts.deviceInfo(req.body) });
-    otp.issue(user.mobile);
-    // Until the code is entered the new device learns nothing beyond who it asked for.
     return res.json({
-      status: 1, success: 1, message: DEVICE_UPDATED,
-      result: { userId: String(user.id), name: user.name, mobile: user.mobile },
+      status: 1, success: 1, message: DEVICE_UPDATED, result: /^\d{10}$/.test(asked) ? { mobile: asked } : {},
     });
   });
 

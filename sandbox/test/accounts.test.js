@@ -75,8 +75,7 @@ test('accounts: a new device needs the code sent to the account', async (t) => {
     deviceName: 'Second', deviceOs: null, deviceRam: '2048', deviceModel: 'Second', deviceProcessor: null,
   });
   assert.equal(change.message, 'Device Id updated successfully');
-  assert.equal(change.result.userId, user.userId);
-  assert.equal(change.result.mainWallet, undefined, 'no balances before the code is entered');
+  assert.deepEqual(change.result, { mobile: user.mobile }, 'no id, name or balances before the code is entered');
 
   assert.equal((await s.login(user.mobile, 'phone-2')).message, 'User Not Verified');
   assert.equal((await s.login(user.mobile, 'phone-3')).message, 'Device Id not matched');
@@ -150,4 +149,45 @@ test('accounts: password change with a one-time password from /forgotPassword', 
   assert.equal((await change('123456', 'secret3')).success, 0, 'the one-time password works once');
   assert.equal((await change('secret1', 'secret3')).success, 1);
   assert.ok(!s.lines.some((l) => l.includes('secret1') || l.includes('secret3')), 'passwords never logged');
+});
+
+test('accounts: /updateDevice tells nobody whether a number has an account, and sends few codes', async (t) => {
+  const s = await startTestSandbox({ testMode: false });
+  t.after(() => s.close());
+  await s.api('/signUp', { name: 'Known', mobile: '9000000051', referalCode: '', deviceId: 'phone-1' });
+  const lastCode = (mobile) => s.lines.filter((line) => line.includes(`one-time code for mobile xxxxxx${mobile.slice(-4)}`)).pop().slice(-6);
+  assert.equal((await s.api('/OtpVerify', { mobile: '9000000051', otp: lastCode('9000000051') })).success, 1);
+  await s.api('/signUp', { name: 'Barred', mobile: '9000000052', referalCode: '', deviceId: 'phone-1' });
+  await s.admin(`/users/${(await s.admin('/users?mobile=9000000052')).user.userId}/block`, { blocked: true });
+  const change = (mobile) => s.api('/updateDevice', {
+    email: mobile, password: null, LoginType: 'phone', deviceId: 'phone-2',
+    deviceName: 'Second', deviceOs: null, deviceRam: '2048', deviceModel: 'Second', deviceProcessor: null,
+  });
+  const codesFor = (mobile) => s.lines.filter((line) => line.includes(`one-time code for mobile xxxxxx${mobile.slice(-4)}`)).length;
+
+  // Known, blocked and unknown numbers get the same answer, byte for byte but the number.
+  const answers = {};
+  for (const mobile of ['9000000051', '9000000052', '9000000053']) {
+    const answer = await change(mobile);
+    answers[mobile] = JSON.stringify(answer).replace(mobile, 'N');
+    assert.deepEqual(answer.result, { mobile });
+  }
+  assert.equal(new Set(Object.values(answers)).size, 1, JSON.stringify(answers));
+  assert.equal(answers['9000000051'], JSON.stringify({ status: 1, success: 1, message: 'Device Id updated successfully', result: { mobile: 'N' } }));
+  assert.equal(codesFor('9000000051'), 2, 'sign-up and the device change');
+  assert.equal(codesFor('9000000052'), 1, 'a blocked account gets no code');
+  assert.equal(codesFor('9000000053'), 0, 'nobody gets a code for an unknown number');
+
+  // Codes for device changes: three an hour per number; the answer does not change.
+  for (let i = 0; i < 6; i += 1) {
+    const answer = await change('9000000051');
+    assert.equal(JSON.stringify(answer).replace('9000000051', 'N'), answers['9000000051']);
+  }
+  assert.equal(codesFor('9000000051'), 4, 'three device-change codes within the hour');
+  assert.ok(s.lines.some((line) => line.includes('device change for mobile xxxxxx0051: no code sent')));
+  assert.ok(!s.lines.some((line) => line.includes('9000000051')), 'the whole number never reaches the log');
+
+  // The last code sent still moves the account to the new device.
+  assert.equal((await s.api('/OtpVerify', { mobile: '9000000051', otp: lastCode('9000000051') })).success, 1);
+  assert.equal((await s.login('9000000051', 'phone-2')).status, 1);
 });
