@@ -93,17 +93,17 @@ Vec2 rotate(Vec2 v, float degrees) {
     const float s = std::sin(radians);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
+}  // namespace
 
-float worldRotation(const SceneObject* object) {
+float SceneObject::worldRotation() const {
     float total = 0;
-    for (; object; object = object->parent()) total += object->rotation;
+    for (const SceneObject* object = this; object; object = object->parent_) total += object->rotation;
     return total;
 }
-}  // namespace
 
 Vec2 SceneObject::worldPosition() const {
     if (!parent_) return position;
-    const Vec2 local = rotate(position * parent_->worldScale(), worldRotation(parent_));
+    const Vec2 local = rotate(position * parent_->worldScale(), parent_->worldRotation());
     return parent_->worldPosition() + local;
 }
 
@@ -117,7 +117,7 @@ void SceneObject::setWorldPosition(Vec2 world) {
         return;
     }
     const Vec2 parentScale = parent_->worldScale();
-    const Vec2 local = rotate(world - parent_->worldPosition(), -worldRotation(parent_));
+    const Vec2 local = rotate(world - parent_->worldPosition(), -parent_->worldRotation());
     position = {parentScale.x != 0 ? local.x / parentScale.x : 0,
                 parentScale.y != 0 ? local.y / parentScale.y : 0};
 }

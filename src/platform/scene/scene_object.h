@@ -68,6 +68,8 @@ public:
 
     Vec2 worldPosition() const;
     Vec2 worldScale() const;
+    // Degrees, counter-clockwise: the object's own turn and its ancestors'.
+    float worldRotation() const;
     void setWorldPosition(Vec2 world);
 
     // Behaviours.

@@ -33,19 +33,13 @@ private:
     std::uint64_t value_ = 0xCBF29CE484222325ULL;
 };
 
-float worldRotation(const SceneObject& object) {
-    float total = 0;
-    for (const SceneObject* o = &object; o; o = o->parent()) total += o->rotation;
-    return total;
-}
-
 }  // namespace
 
 std::uint64_t visualSignature(const SceneObject& object) {
     Fold fold;
     fold.vec(object.worldPosition());
     fold.vec(object.worldScale());
-    fold.number(worldRotation(object));
+    fold.number(object.worldRotation());
     fold.vec(object.size);
     if (const auto& picture = object.picture) {
         fold.part(1);

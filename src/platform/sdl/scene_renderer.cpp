@@ -75,12 +75,6 @@ void unite(SDL_Rect& into, const SDL_Rect& rect) {
     }
 }
 
-float worldRotation(const SceneObject& object) {
-    float total = 0;
-    for (const SceneObject* o = &object; o; o = o->parent()) total += o->rotation;
-    return total;
-}
-
 bool masked(ContentKind kind) { return kind == ContentKind::Password || kind == ContentKind::Pin; }
 
 std::string shownText(const InputFieldComponent& input) {
@@ -130,11 +124,10 @@ struct SceneRenderer::Placement {
         unitY = std::abs(scale.y) * transform.scale();
         width = std::abs(object.size.x) * unitX;
         height = std::abs(object.size.y) * unitY;
-        angle = -worldRotation(object);
+        angle = -object.worldRotation();
         flip = static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                              (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
     }
-
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const media::ArtCatalog& catalog, const std::string& fontDirectory)
@@ -153,7 +146,6 @@ void SceneRenderer::draw(const Scene& scene, double realtime) {
 
 bool SceneRenderer::drawChanges(const Scene& scene, double realtime) {
     std::vector<DrawnItem> items = collect(scene, realtime);
-    const double outputArea = static_cast<double>(transform_.outputWidth()) * transform_.outputHeight();
     bool whole = wholeOutputStale_;
     std::vector<SDL_Rect> areas;
     if (!whole) {
@@ -162,7 +154,7 @@ bool SceneRenderer::drawChanges(const Scene& scene, double realtime) {
             lastFrame_ = std::move(items);
             return false;
         }
-        whole = !partialRedraws_ || static_cast<double>(areaOf(areas)) > kWholeRedrawShare * outputArea;
+        whole = !partialRedraws_ || static_cast<double>(areaOf(areas)) > kWholeRedrawShare * outputArea();
     }
     if (whole) {
         paint(items, std::nullopt, scene, realtime);
@@ -198,25 +190,29 @@ std::vector<DrawnItem> SceneRenderer::collect(const Scene& scene, double realtim
             item.exact = found->second->exact;
             item.layered = found->second->layered;
         } else {
-            pass_ = Pass::Measure;
-            measured_ = {};
-            measuredExact_ = true;
-            measuredLayerable_ = true;
-            drawObject(*object, object == focused, realtime);
-            pass_ = Pass::Draw;
-            item.bounds = measured_;
-            item.exact = measuredExact_;
-            if (item.listClip && SDL_IntersectRect(&item.bounds, &*item.listClip, &item.bounds) != SDL_TRUE) {
-                item.bounds = {};
-            }
-            const double outputArea = static_cast<double>(transform_.outputWidth()) * transform_.outputHeight();
-            item.layered = !item.exact && measuredLayerable_ && !item.listClip &&
-                           static_cast<double>(item.bounds.w) * item.bounds.h > kLayerShare * outputArea;
-            item.exact = item.exact || item.layered;
+            measure(item, object == focused, realtime);
         }
         items.push_back(item);
     }
     return items;
+}
+
+void SceneRenderer::measure(DrawnItem& item, bool focused, double realtime) {
+    pass_ = Pass::Measure;
+    measured_ = {};
+    measuredExact_ = true;
+    measuredLayerable_ = true;
+    drawObject(*item.object, focused, realtime);
+    pass_ = Pass::Draw;
+    item.bounds = measured_;
+    if (item.listClip && SDL_IntersectRect(&item.bounds, &*item.listClip, &item.bounds) != SDL_TRUE) item.bounds = {};
+    item.layered = !measuredExact_ && measuredLayerable_ && !item.listClip &&
+                   static_cast<double>(item.bounds.w) * item.bounds.h > kLayerShare * outputArea();
+    item.exact = measuredExact_ || item.layered;
+}
+
+double SceneRenderer::outputArea() const {
+    return static_cast<double>(transform_.outputWidth()) * transform_.outputHeight();
 }
 
 void SceneRenderer::paint(const std::vector<DrawnItem>& items, const std::optional<SDL_Rect>& area,

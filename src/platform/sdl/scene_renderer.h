@@ -55,7 +55,11 @@ private:
     // Drawing lays copies onto the output; measuring only notes where they would land.
     enum class Pass { Draw, Measure };
 
+    // The items of the frame, each measured anew only when it changed.
     std::vector<DrawnItem> collect(const Scene& scene, double realtime);
+    // Notes the pixels the item's drawing covers and whether a part of it can be drawn alone.
+    void measure(DrawnItem& item, bool focused, double realtime);
+    double outputArea() const;
     void paint(const std::vector<DrawnItem>& items, const std::optional<SDL_Rect>& area, const Scene& scene,
                double realtime);
     void drawObject(const SceneObject& object, bool focused, double realtime);
