@@ -1,6 +1,9 @@
 #include "online/incoming_payloads.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "online/base64.h"
 
@@ -16,15 +19,30 @@ std::optional<long long> parseDecimal(std::string_view text) {
 }
 
 std::optional<long long> numberOf(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto whole = value.get<std::uint64_t>();
+        if (whole > static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) return std::nullopt;
+        return static_cast<long long>(whole);
+    }
     if (value.is_number_integer()) return value.get<long long>();
     if (value.is_number_float()) {
-        // The text of a float with a fraction is not a whole number.
+        // The text of a float with a fraction is not a whole number, and one beyond the
+        // range of long long (2^63 and up) has no value to convert to.
         const double d = value.get<double>();
-        if (d == static_cast<double>(static_cast<long long>(d))) return static_cast<long long>(d);
-        return std::nullopt;
+        constexpr double kBeyond = 9223372036854775808.0;
+        if (!(d >= -kBeyond && d < kBeyond) || d != std::trunc(d)) return std::nullopt;
+        return static_cast<long long>(d);
     }
     if (value.is_string()) return parseDecimal(value.get_ref<const std::string&>());
     return std::nullopt;
+}
+
+// A number that the client keeps in an int.
+std::optional<int> intOf(std::optional<long long> number) {
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*number);
 }
 
 const nlohmann::json* firstArgument(const nlohmann::json& arguments) {
@@ -74,10 +92,10 @@ std::optional<PlayerObject> readPlayer(const nlohmann::json& element) {
     p.isOneKill = readNumber(element, "isOneKill");
     p.status = readText(element, "status").value_or("");
     for (const auto& token : *tokens) {
-        auto index = readNumber(token, "tokenIndex");
-        auto position = readNumber(token, "position");
+        auto index = intOf(readNumber(token, "tokenIndex"));
+        auto position = intOf(readNumber(token, "position"));
         if (!index || !position) return std::nullopt;
-        p.fourToken.push_back({static_cast<int>(*index), static_cast<int>(*position)});
+        p.fourToken.push_back({*index, *position});
     }
     p.randomBooster = readNumber(element, "randomBooster").value_or(0);
     p.choiseBooster = readNumber(element, "choiseBooster").value_or(0);
@@ -160,9 +178,9 @@ std::optional<std::vector<int>> XorDecrypt(const std::string& dv, const std::str
         const std::size_t comma = text.find(',', start);
         const std::string_view piece =
             std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        auto value = parseDecimal(piece);
+        auto value = intOf(parseDecimal(piece));
         if (!value) return std::nullopt;
-        faces.push_back(static_cast<int>(*value));
+        faces.push_back(*value);
         if (comma == std::string::npos) break;
         start = comma + 1;
     }

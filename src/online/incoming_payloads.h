@@ -8,8 +8,8 @@
 
 namespace ludo::online {
 
-// Incoming numbers are read from their text: 5 and "5" are the same; 5.5, "5a", true or
-// a missing key give nothing.
+// Incoming numbers are read from their text: 5 and "5" are the same; 5.5, "5a", true,
+// a number beyond the range of long long or a missing key give nothing.
 std::optional<long long> readNumber(const nlohmann::json& object, const char* key);
 std::optional<std::string> readText(const nlohmann::json& object, const char* key);
 // A flag counts only when it is the JSON integer 1 (not true, not "1").
@@ -45,7 +45,8 @@ struct PlayerObject {
 };
 
 // Argument 0 of "playerObject" from the whole argument list; empty when a key the
-// client reads is missing or has the wrong shape (the event then has no effect).
+// client reads is missing or has the wrong shape, or a token's index or position does
+// not fit an int (the event then has no effect).
 std::optional<std::vector<PlayerObject>> readPlayerObjects(const nlohmann::json& arguments);
 
 // The first element with `isturn` 1, the first with `isWin` 1.
@@ -71,7 +72,8 @@ std::optional<TokenMoveResult> readTokenMoveResult(const nlohmann::json& argumen
 std::optional<long long> readFirstNumber(const nlohmann::json& arguments);
 
 // The Moves36 dice list: Base64 of the list's text with each byte XOR-ed with the
-// user id's character at the same position (modulo its length). Empty on bad input.
+// user id's character at the same position (modulo its length). Empty on bad input,
+// including a face that does not fit an int.
 std::optional<std::vector<int>> XorDecrypt(const std::string& dv, const std::string& userId);
 // The inverse, for servers and tests.
 std::string XorEncrypt(const std::vector<int>& faces, const std::string& userId);

@@ -56,6 +56,31 @@ TEST(Protocol, NumbersAreReadFromTheirText) {
     }
 }
 
+// Numbers as a hostile server writes them, read from the wire text so that each keeps
+// the JSON kind the parser gives it (float, unsigned, signed).
+TEST(Protocol, NumbersBeyondRangeGiveNothing) {
+    struct Case {
+        const char* arguments;
+        std::optional<long long> number;
+    };
+    const Case cases[] = {
+        {"[1e308]", std::nullopt},
+        {"[-1e308]", std::nullopt},
+        {"[18446744077095516160]", std::nullopt},
+        {"[18446744073709551615]", std::nullopt},
+        {"[9223372036854775808]", std::nullopt},
+        {"[9.223372036854775807e18]", std::nullopt},
+        {"[\"9223372036854775808\"]", std::nullopt},
+        {"[9223372036854775807]", 9223372036854775807LL},
+        {"[-9223372036854775808]", -9223372036854775807LL - 1},
+        {"[-9.223372036854775808e18]", -9223372036854775807LL - 1},
+        {"[1e3]", 1000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readFirstNumber(nlohmann::json::parse(c.arguments)), c.number) << c.arguments;
+    }
+}
+
 nlohmann::json player(std::string id, nlohmann::json isturn, int isWin = 0) {
     return {{"userId", id},     {"userName", "P" + id}, {"totalLifes", "3"}, {"isturn", isturn},
             {"isWin", isWin},   {"isStart", 1},         {"tableId", "T1"},   {"status", "Active"},
@@ -83,6 +108,31 @@ TEST(Protocol, PlayerArrayWithAMissingKeyHasNoEffect) {
     EXPECT_FALSE(readPlayerObjects(nlohmann::json::array({nlohmann::json::array({broken})})).has_value());
     EXPECT_FALSE(readPlayerObjects(nlohmann::json::array({"text"})).has_value());
     EXPECT_FALSE(readPlayerObjects(nlohmann::json::array()).has_value());
+}
+
+TEST(Protocol, PlayerArrayWithATokenNumberBeyondIntHasNoEffect) {
+    for (const char* token : {R"({"tokenIndex":0,"position":18446744077095516160})",
+                              R"({"tokenIndex":0,"position":2147483648})", R"({"tokenIndex":"-2147483649","position":1})",
+                              R"({"tokenIndex":0,"position":1e308})"}) {
+        nlohmann::json entry = player("1", 1);
+        entry["fourToken"] = nlohmann::json::array({nlohmann::json::parse(token)});
+        EXPECT_FALSE(readPlayerObjects(nlohmann::json::array({nlohmann::json::array({entry})})).has_value()) << token;
+    }
+    nlohmann::json widest = player("1", 1);
+    widest["fourToken"] = nlohmann::json::parse(R"([{"tokenIndex":-2147483648,"position":2147483647}])");
+    const auto players = readPlayerObjects(nlohmann::json::array({nlohmann::json::array({widest})}));
+    ASSERT_TRUE(players.has_value());
+    EXPECT_EQ((*players)[0].fourToken[0].tokenIndex, -2147483648);
+    EXPECT_EQ((*players)[0].fourToken[0].position, 2147483647);
+}
+
+TEST(Protocol, DiceListWithAFaceBeyondIntGivesNothing) {
+    const std::string beyond = "3,2147483648";
+    const std::vector<unsigned char> bytes(beyond.begin(), beyond.end());
+    std::vector<unsigned char> xored;
+    for (std::size_t i = 0; i < bytes.size(); ++i) xored.push_back(bytes[i] ^ static_cast<unsigned char>('7'));
+    EXPECT_FALSE(XorDecrypt(base64Encode(xored), "7").has_value());
+    EXPECT_EQ(XorDecrypt(XorEncrypt({3, 2147483647}, "7"), "7"), (std::vector<int>{3, 2147483647}));
 }
 
 TEST(Protocol, DiceAndMoveResultsOutsideOneToSixAreIgnored) {
