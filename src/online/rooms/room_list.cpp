@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace ludo::online {
@@ -16,6 +17,13 @@ double numberOf(const json& room, const char* key) {
     if (found->is_number()) return found->get<double>();
     if (found->is_string()) return std::strtod(found->get_ref<const std::string&>().c_str(), nullptr);
     return 0;
+}
+
+// A count kept in an int; 0 (no count) for one that does not fit, or is not a number.
+int countOf(const json& room, const char* key) {
+    const double count = numberOf(room, key);
+    if (!(count > std::numeric_limits<int>::min() - 1.0 && count < std::numeric_limits<int>::max() + 1.0)) return 0;
+    return static_cast<int>(count);
 }
 
 std::string textOf(const json& room, const char* key) {
@@ -52,14 +60,14 @@ std::optional<std::string> RoomList::Read(std::string_view answer) {
             continue;
         }
         if (!contains(isPrivate, "No")) continue;
-        const int players = static_cast<int>(numberOf(room, "players"));
+        const int players = countOf(room, "players");
         if (players < kMinPlayers || players > kMaxPlayers) continue;
         RoomData data;
         data.roomId = textOf(room, "roomId");
         data.roomName = textOf(room, "roomTitle");
         data.entryAmount = numberOf(room, "entryFee");
         data.commission = numberOf(room, "commision");
-        data.playercount = static_cast<int>(numberOf(room, "playerCount"));
+        data.playercount = countOf(room, "playerCount");
         data.RoomTime = textOf(room, "RoomTime");
         data.RoomType = textOf(room, "RoomType");
         data.status = textOf(room, "status");

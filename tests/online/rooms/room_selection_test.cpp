@@ -9,6 +9,7 @@
 #include "app/screens/menu_scene_fixture.h"
 #include "app/settings/deployment_settings.h"
 #include "online/rooms/player_selection_script.h"
+#include "online/rooms/room_list.h"
 #include "online/rooms/room_screen_templates.h"
 #include "platform/net/http/fixed_reachability.h"
 #include "platform/net/http/scripted_http_transport.h"
@@ -173,6 +174,41 @@ TEST_F(RoomSelection, AGoodTapFillsTheMatchRecordAndLoadsTheMatch) {
     const auto stored = app::PlayerPrefsData::GetMatchDetails();
     ASSERT_TRUE(stored.record.has_value());
     EXPECT_EQ(stored.record->roomId, "111");
+}
+
+// Seat and player counts as a hostile server writes them: a count that does not fit an
+// int is no count, so the room is not listed (or shows 0 players), whatever its form.
+TEST(RoomListCounts, CountsBeyondIntAreNoCounts) {
+    struct Case {
+        const char* players;
+        const char* playerCount;
+        bool listed;
+        int shownCount;
+    };
+    const Case cases[] = {
+        {R"("9223377580")", R"("1")", false, 0},
+        {"1e308", "1", false, 0},
+        {R"("nan")", "1", false, 0},
+        {R"("-inf")", "1", false, 0},
+        {"4294967298", "1", false, 0},
+        {"2", "1e308", true, 0},
+        {"2", R"("2147483648")", true, 0},
+        {"2", R"("inf")", true, 0},
+        {R"("3")", "2147483647", true, 2147483647},
+        {"4.9", R"("-2147483648")", true, -2147483648},
+    };
+    for (const Case& c : cases) {
+        const std::string answer = std::string(R"({"status":1,"result":[{"isPrivate":"No","roomId":"7","players":)") +
+                                   c.players + R"(,"playerCount":)" + c.playerCount + "}]}";
+        RoomList list;
+        ASSERT_FALSE(list.Read(answer).has_value()) << answer;
+        std::vector<RoomData> all;
+        for (int players = RoomList::kMinPlayers; players <= RoomList::kMaxPlayers; ++players) {
+            all.insert(all.end(), list.rooms(players).begin(), list.rooms(players).end());
+        }
+        ASSERT_EQ(all.size(), c.listed ? 1u : 0u) << answer;
+        if (c.listed) EXPECT_EQ(all[0].playercount, c.shownCount) << answer;
+    }
 }
 
 }  // namespace
