@@ -98,8 +98,8 @@ void AccountResult::ReadAccount(const nlohmann::json& result, app::PlayerPersona
 
 void AccountResult::ReadWinCounters(const nlohmann::json& result,
                                     app::PlayerPersonalDetails& record) {
-    record.totalWin = static_cast<int>(AnswerReader::number(result, "totalWin").value_or(0));
-    record.totalLoss = static_cast<int>(AnswerReader::number(result, "totalLoss").value_or(0));
+    record.totalWin = AnswerReader::integer(result, "totalWin").value_or(0);
+    record.totalLoss = AnswerReader::integer(result, "totalLoss").value_or(0);
 }
 
 std::optional<float> AccountResult::ReferredAmount(const nlohmann::json& result) {

@@ -37,7 +37,7 @@ class AccountResult {
     // The account a login or registration answer carries: the user id, identity, KYC
     // status, picture and wallets, each by its rule above.
     static void ReadAccount(const nlohmann::json& result, app::PlayerPersonalDetails& record);
-    // `totalWin` and `totalLoss` as numbers, 0 when absent.
+    // `totalWin` and `totalLoss` as whole numbers, 0 when absent or beyond an int.
     static void ReadWinCounters(const nlohmann::json& result, app::PlayerPersonalDetails& record);
     // `referredAmt` as a number when present.
     static std::optional<float> ReferredAmount(const nlohmann::json& result);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace ludo::api {
 
@@ -41,6 +42,14 @@ std::optional<double> AnswerReader::number(const nlohmann::json& object, const c
     const double parsed = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size() || !std::isfinite(parsed)) return std::nullopt;
     return parsed;
+}
+
+std::optional<int> AnswerReader::integer(const nlohmann::json& object, const char* key) {
+    const std::optional<double> value = number(object, key);
+    constexpr double kBelow = std::numeric_limits<int>::min() - 1.0;
+    constexpr double kAbove = std::numeric_limits<int>::max() + 1.0;
+    if (!value || !(*value > kBelow && *value < kAbove)) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 bool AnswerReader::has(const nlohmann::json& object, const char* key) { return member(object, key) != nullptr; }

@@ -19,6 +19,9 @@ public:
     static std::optional<std::string> text(const nlohmann::json& object, const char* key);
     // A number member, or a text member holding a number.
     static std::optional<double> number(const nlohmann::json& object, const char* key);
+    // A number as `number` reads it, without its fraction; none when that does not fit an
+    // int (so no huge, infinite or NaN value is ever converted).
+    static std::optional<int> integer(const nlohmann::json& object, const char* key);
     // Present and not null.
     static bool has(const nlohmann::json& object, const char* key);
     // `status`-style success: JSON true or the number 1.

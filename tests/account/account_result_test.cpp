@@ -90,6 +90,33 @@ TEST(AccountResult, AnAccountAnswerFillsIdentityKycPictureAndWalletsButNotTheCou
     EXPECT_EQ(record.mainWallet, "000");
 }
 
+// The counters from the wire text, so that each number keeps the kind the parser gives it.
+TEST(AccountResult, WinCountersAreWholeNumbersAndZeroBeyondAnInt) {
+    struct Case {
+        const char* result;
+        int totalWin;
+        int totalLoss;
+    };
+    const Case cases[] = {
+        {R"({"totalWin":12,"totalLoss":"4"})", 12, 4},
+        {R"({"totalWin":7.9,"totalLoss":"-2.5"})", 7, -2},
+        {R"({"totalWin":2147483647,"totalLoss":-2147483648})", 2147483647, -2147483647 - 1},
+        {R"({"totalWin":2147483648,"totalLoss":"-2147483649"})", 0, 0},
+        {R"({"totalWin":1e308,"totalLoss":"-1e308"})", 0, 0},
+        {R"({"totalWin":18446744077095516160,"totalLoss":"9223377580"})", 0, 0},
+        {R"({"totalWin":"nan","totalLoss":"inf"})", 0, 0},
+        {R"({})", 0, 0},
+    };
+    for (const Case& c : cases) {
+        app::PlayerPersonalDetails record;
+        record.totalWin = 99;
+        record.totalLoss = 99;
+        AccountResult::ReadWinCounters(json::parse(c.result), record);
+        EXPECT_EQ(record.totalWin, c.totalWin) << c.result;
+        EXPECT_EQ(record.totalLoss, c.totalLoss) << c.result;
+    }
+}
+
 TEST(AccountResult, ReasonPrefersTheResponseMember) {
     EXPECT_EQ(
         AccountResult::Reason(json{{"response", "Mobile already exist"}, {"message", "other"}}),
