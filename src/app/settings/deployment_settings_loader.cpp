@@ -1,6 +1,5 @@
 #include "app/settings/deployment_settings_loader.h"
 
-#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -53,8 +52,10 @@ std::string text(const json& object, const char* key, const std::string& where, 
 double positiveSeconds(const json& object, const char* key, double fallback) {
     if (!object.contains(key)) return fallback;
     const json& value = object.at(key);
-    if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() <= 0) {
-        throw Invalid{"\"" + std::string(key) + "\" must be a number of seconds above 0"};
+    const double longest = DeploymentSettingsLoader::kLongestTimeoutSeconds;
+    if (!value.is_number() || !(value.get<double>() > 0 && value.get<double>() <= longest)) {
+        throw Invalid{"\"" + std::string(key) + "\" must be a number of seconds above 0 and at most " +
+                      std::to_string(static_cast<int>(longest))};
     }
     return value.get<double>();
 }

@@ -26,6 +26,10 @@ public:
         std::string error;  // set when `settings` is empty
     };
 
+    // Time-outs are refused beyond a day: they are turned into whole milliseconds, and a
+    // longer wait would be a mistake anyway.
+    static constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
+
     static Result parse(std::string_view jsonText);
     static Result loadFile(const std::string& path);
 };

@@ -127,6 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"unknown top key", withAccount(R"({"host":"a"})", R"(,"colour":1)"), "unknown setting \"colour\""},
         BadSettings{"zero timeout", withAccount(R"({"host":"a"})", R"(,"requestTimeoutSeconds":0)"),
                     "requestTimeoutSeconds"},
+        BadSettings{"timeout beyond a day", withAccount(R"({"host":"a"})", R"(,"requestTimeoutSeconds":86401)"),
+                    "at most 86400"},
+        BadSettings{"timeout beyond any integer",
+                    withAccount(R"({"host":"a"})", R"(,"identityRequestTimeoutSeconds":1e308)"),
+                    "identityRequestTimeoutSeconds"},
         BadSettings{"text version", withAccount(R"({"host":"a"})", R"(,"clientVersion":1)"), "clientVersion"}),
     [](const auto& info) {
         std::string name = info.param.what;
