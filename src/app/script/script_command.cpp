@@ -55,7 +55,7 @@ bool takeSeconds(std::string_view& rest, double& seconds, std::string& error) {
     }
     const char* end = word.data() + word.size();
     const auto [at, failure] = std::from_chars(word.data(), end, seconds);
-    if (failure != std::errc() || at != end || seconds < 0) {
+    if (failure != std::errc() || at != end || !(seconds >= 0 && seconds <= kLongestWait)) {
         error = "not a number of seconds: " + word;
         return false;
     }

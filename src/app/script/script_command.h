@@ -21,6 +21,10 @@ struct ParsedLine {
     std::string error;
 };
 
+// The longest wait a line may ask for: waits become clock durations, and "inf", "nan"
+// or 1e300 seconds would not fit one.
+constexpr double kLongestWait = 24 * 60 * 60;
+
 ParsedLine parseScriptLine(std::string_view line);
 
 }  // namespace ludo::app::script

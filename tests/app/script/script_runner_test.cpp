@@ -158,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptParse,
                                            ParseCase{R"(type "say \"hi\" \\o/")", K::Type, R"(say "hi" \o/)", 0},
                                            ParseCase{"key back", K::Key, "back", 0},
                                            ParseCase{"wait 1.5", K::Wait, "", 1.5},
+                                           ParseCase{"wait 86400", K::Wait, "", 86400},
                                            ParseCase{"wait-for \"Game Mode : Classic\" 12", K::WaitFor, "Game Mode : Classic", 12},
                                            ParseCase{"wait-for Welcome 3", K::WaitFor, "Welcome", 3},
                                            ParseCase{"expect-text \"₹ 50\"", K::ExpectText, "₹ 50", 0},
@@ -166,7 +167,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptParse,
 
 TEST(ScriptParse, RefusesMalformedLines) {
     for (const char* line : {"tap", "wait", "wait -1", "wait-for \"Welcome\"", "wait-for \"open 3", "key home",
-                             "dump now", "expect-text \"a\" b", "jump 3"}) {
+                             "dump now", "expect-text \"a\" b", "jump 3",
+                             // Seconds that no clock duration holds.
+                             "wait inf", "wait nan", "wait 1e300", "wait 86401", "wait-for Welcome infinity",
+                             "wait-for Welcome -nan"}) {
         EXPECT_FALSE(parseScriptLine(line).error.empty()) << line;
     }
     for (const char* line : {"", "   ", "# tap Bg/Mobile"}) {
