@@ -20,9 +20,9 @@ std::int64_t weighted(const PlayerProgressData& data, GameMode mode, int classic
 
 // Games without stakes count little: each counter divided on its own, truncating.
 std::int64_t casual(const PlayerProgressData& data, GameMode mode) {
-    return data.count(mode, MatchCounters::ClassicWin) / 2 +
+    return std::int64_t{data.count(mode, MatchCounters::ClassicWin) / 2} +
            data.count(mode, MatchCounters::QuickWin) / 2 +
-           data.count(mode, MatchCounters::ClassicLose) / 4 +
+           std::int64_t{data.count(mode, MatchCounters::ClassicLose) / 4} +
            data.count(mode, MatchCounters::QuickLose) / 4;
 }
 

@@ -55,12 +55,30 @@ TEST(UserLevel, Levels) {
 }
 
 TEST(UserLevel, CountersAtTheIntLimitDoNotWrapAround) {
-    const UserLevel level =
-        GetUserLevel(gridOf({{M::ONLINE, C::ClassicWin, std::numeric_limits<int>::max()}}));
-    EXPECT_EQ(level.level, 101);
-    // 5 x (2^31 - 1) points, about 1.07e10, leave over 4e8 levels of progress; a
-    // 32-bit sum would wrap to about 2.1e9 points.
-    EXPECT_GT(level.progress, 4e8f);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct LimitCase {
+        const char* name;
+        std::vector<Cell> cells;
+        float progressAbove;
+    };
+    const std::vector<LimitCase> cases = {
+        // 5 x (2^31 - 1) points, about 1.07e10, leave over 4e8 levels of progress; a
+        // 32-bit sum would wrap to about 2.1e9 points.
+        {"one weighted counter", {{M::ONLINE, C::ClassicWin, kMax}}, 4e8f},
+        // Halves and quarters of four counters add up to about 3.2e9 points, beyond an int.
+        {"every casual counter",
+         {{M::OFFLINE, C::ClassicWin, kMax},
+          {M::OFFLINE, C::QuickWin, kMax},
+          {M::OFFLINE, C::ClassicLose, kMax},
+          {M::OFFLINE, C::QuickLose, kMax}},
+         1.2e8f},
+    };
+    for (const LimitCase& limitCase : cases) {
+        SCOPED_TRACE(limitCase.name);
+        const UserLevel level = GetUserLevel(gridOf(limitCase.cells));
+        EXPECT_EQ(level.level, 101);
+        EXPECT_GT(level.progress, limitCase.progressAbove);
+    }
 }
 
 TEST(UserLevel, WeightOfEveryCell) {
