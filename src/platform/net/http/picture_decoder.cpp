@@ -28,10 +28,25 @@ unsigned byteAt(std::string_view bytes, std::size_t at) { return static_cast<uns
 
 unsigned bigEndian16(std::string_view bytes, std::size_t at) { return byteAt(bytes, at) << 8 | byteAt(bytes, at + 1); }
 
-// The size a PNG declares in its header chunk, read before anything is decoded.
+unsigned bigEndian32(std::string_view bytes, std::size_t at) {
+    return bigEndian16(bytes, at) << 16 | bigEndian16(bytes, at + 2);
+}
+
+// The size a PNG declares in its header chunk, read before anything is decoded, and only
+// when every chunk from the header to the end chunk is whole: SDL_image's PNG reader
+// ignores short reads, so a truncated file would keep libpng reading for ever.
 std::optional<Size> pngSize(std::string_view bytes) {
     if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-    return Size{bigEndian16(bytes, 16) << 16 | bigEndian16(bytes, 18), bigEndian16(bytes, 20) << 16 | bigEndian16(bytes, 22)};
+    constexpr std::size_t kChunkFrame = 12;  // length, type and checksum
+    for (std::size_t at = 8;;) {
+        if (bytes.size() - at < kChunkFrame) return std::nullopt;
+        const std::size_t length = bigEndian32(bytes, at);
+        if (length > bytes.size() - at - kChunkFrame) return std::nullopt;
+        const std::string_view type = bytes.substr(at + 4, 4);
+        at += kChunkFrame + length;
+        if (type == "IEND") break;
+    }
+    return Size{bigEndian32(bytes, 16), bigEndian32(bytes, 20)};
 }
 
 // The size in a JPEG's first start-of-frame segment.

@@ -121,5 +121,47 @@ TEST(PictureDecoder, AnythingButAWholePngOrJpegGivesNoPicture) {
     for (const auto& bytes : cases) EXPECT_FALSE(PictureDecoder::decode(bytes, "x")) << bytes.size();
 }
 
+// SDL_image's PNG reader ignores short reads; a file cut inside any chunk used to keep
+// libpng reading for ever instead of failing.
+TEST(PictureDecoder, APngCutAnywhereGivesNoPicture) {
+    const std::string png = encodedPicture(16, 4, false);
+    ASSERT_TRUE(PictureDecoder::decode(png, "whole"));
+    for (std::size_t length = 24; length < png.size(); ++length) {
+        EXPECT_FALSE(PictureDecoder::decode(png.substr(0, length), "cut")) << length;
+    }
+    // As the fuzzer found it: a header, then a damaged transparency chunk cut short.
+    const std::string found = png.substr(0, 33) + std::string("\0\0\0\x16tRNS\x18\x95\x63\x3c", 12);
+    EXPECT_FALSE(PictureDecoder::decode(found, "cut"));
+}
+
+struct SideCase {
+    const char* name;
+    int width;
+    int height;
+    bool decodes;
+};
+
+class PictureDecoderSideCap : public ::testing::TestWithParam<SideCase> {};
+
+// 2048 pixels a side at most, whichever side it is, in both formats.
+TEST_P(PictureDecoderSideCap, RefusesPicturesBeyondTheCap) {
+    const SideCase& side = GetParam();
+    for (const bool jpeg : {false, true}) {
+        const std::string bytes = encodedPicture(side.width, side.height, jpeg);
+        ASSERT_FALSE(bytes.empty());
+        const auto picture = PictureDecoder::decode(bytes, "avatar");
+        EXPECT_EQ(picture.has_value(), side.decodes) << (jpeg ? "jpeg" : "png");
+        if (picture) EXPECT_EQ(picture->pixels.size(), static_cast<std::size_t>(side.width) * side.height);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PictureDecoderSideCap,
+                         ::testing::Values(SideCase{"wide_at_cap", 2048, 2, true},
+                                           SideCase{"tall_at_cap", 2, 2048, true},
+                                           SideCase{"wide_beyond", 2049, 2, false},
+                                           SideCase{"tall_beyond", 2, 2049, false},
+                                           SideCase{"the_8192_avatar", 8192, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace ludo::platform
