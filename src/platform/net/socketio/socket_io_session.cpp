@@ -44,12 +44,23 @@ std::string connectErrorMessage(const nlohmann::ordered_json& payload) {
 }  // namespace
 
 SocketIoSession::SocketIoSession(asio::io_context& io, SocketIoOptions options, Notify notify)
-    : io_(io), options_(std::move(options)), notify_(std::move(notify)), connectTimer_(io), heartbeat_(io) {}
+    : SocketIoSession(io, std::move(options), std::move(notify), nullptr) {}
+
+SocketIoSession::SocketIoSession(asio::io_context& io, SocketIoOptions options, Notify notify,
+                                 std::unique_ptr<WebSocketTransport> transport)
+    : io_(io),
+      options_(std::move(options)),
+      notify_(std::move(notify)),
+      transport_(std::move(transport)),
+      connectTimer_(io),
+      heartbeat_(io) {}
 
 void SocketIoSession::start() {
     std::string error;
-    if (const auto endpoint = SocketIoEndpoint::fromOptions(options_, error)) {
-        transport_ = WebSocketTransport::create(io_, *endpoint, options_, error);
+    if (!transport_) {
+        if (const auto endpoint = SocketIoEndpoint::fromOptions(options_, error)) {
+            transport_ = WebSocketTransport::create(io_, *endpoint, options_, error);
+        }
     }
     if (!transport_) return fail(error, "transport error", Ending::Abrupt);
 

@@ -28,6 +28,10 @@ public:
     using Notify = std::function<void(SocketIoNotice)>;
 
     SocketIoSession(boost::asio::io_context& io, SocketIoOptions options, Notify notify);
+    // Runs over `transport` instead of one made from the options' URL, so that tests can
+    // feed the session frames of their own.
+    SocketIoSession(boost::asio::io_context& io, SocketIoOptions options, Notify notify,
+                    std::unique_ptr<WebSocketTransport> transport);
 
     void start();
     // Sends an event with one argument; held back until the server has accepted the

@@ -1,0 +1,62 @@
+// The readers of the match events' arguments. The first byte chooses the reader; the
+// rest is the event's argument list as JSON, or for the Moves36 dice list the user id
+// and the encrypted list on two lines.
+#include <nlohmann/json.hpp>
+
+#include "fuzz/fuzz_input.h"
+#include "online/incoming_payloads.h"
+
+namespace ludo::fuzz {
+
+namespace {
+
+void readPlayers(const nlohmann::json& arguments) {
+    const auto players = online::readPlayerObjects(arguments);
+    if (!players) return;
+    if (const online::PlayerObject* holder = online::turnHolder(*players)) {
+        require(holder->isturn, "the turn holder has the turn");
+    }
+    online::winnerId(*players);
+    online::matchStarts(*players);
+}
+
+void readDice(const nlohmann::json& arguments) {
+    if (const auto result = online::readDiceResult(arguments)) {
+        require(result->diceNumber >= 1 && result->diceNumber <= 6, "a dice face is 1 to 6");
+    }
+}
+
+void readMove(const nlohmann::json& arguments) {
+    if (const auto result = online::readTokenMoveResult(arguments)) {
+        require(result->diceNum >= 1 && result->diceNum <= 6, "a dice face is 1 to 6");
+        require(result->tokenIndex >= 0 && result->tokenIndex <= 3, "a token index is 0 to 3");
+    }
+}
+
+void readNumber(const nlohmann::json& arguments) {
+    online::readFirstNumber(arguments);
+}
+
+void readDiceList(std::string_view input) {
+    const std::size_t newline = input.find('\n');
+    const std::string userId(input.substr(0, newline));
+    const std::string dv(newline == std::string_view::npos ? std::string_view{}
+                                                           : input.substr(newline + 1));
+    const auto faces = online::XorDecrypt(dv, userId);
+    if (!faces) return;
+    const auto again = online::XorDecrypt(online::XorEncrypt(*faces, userId), userId);
+    require(again && *again == *faces, "a decrypted dice list encrypts to the same list");
+}
+
+}  // namespace
+
+void fuzzOne(std::string_view input) {
+    using Reader = void (*)(const nlohmann::json&);
+    static constexpr Reader kReaders[] = {readPlayers, readDice, readMove, readNumber};
+    constexpr std::size_t kJsonReaders = std::size(kReaders);
+    const Choice choice = choose(input, kJsonReaders + 1);
+    if (choice.reader == kJsonReaders) return readDiceList(choice.input);
+    kReaders[choice.reader](nlohmann::json::parse(choice.input, nullptr, false));
+}
+
+}  // namespace ludo::fuzz
