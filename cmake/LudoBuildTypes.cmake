@@ -27,3 +27,13 @@ find_program(LUDO_LLD ld.lld)
 if(LUDO_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
+
+# "Threads": ThreadSanitizer, for the tests of the code that crosses threads (the network
+# workers posting to the main loop). Nothing is left uninstrumented here: the race
+# detector must see every access to judge one.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_FLAGS_THREADS "-fsanitize=thread -O1 -g1 -fno-omit-frame-pointer")
+endforeach()
+foreach(kind EXE SHARED MODULE)
+  set(CMAKE_${kind}_LINKER_FLAGS_THREADS "-fsanitize=thread")
+endforeach()

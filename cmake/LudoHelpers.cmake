@@ -7,16 +7,22 @@ function(ludo_add_subdirectories)
   endforeach()
 endfunction()
 
-# ludo_library(NAME [STANDARD_ONLY] SOURCES ... DEPS ...): a static library whose headers
-# are reached from src/ ("platform/loop/main_loop.h"). It reuses the common precompiled
-# header, except a STANDARD_ONLY library, which is compiled against the standard library
-# alone so that an include of anything else shows at once.
+# ludo_library(NAME [STANDARD_ONLY] [PIXEL_LOOPS] SOURCES ... DEPS ...): a static library
+# whose headers are reached from src/ ("platform/loop/main_loop.h"). It reuses the common
+# precompiled header, except
+# - a STANDARD_ONLY library, compiled against the standard library alone so that an
+#   include of anything else shows at once;
+# - a PIXEL_LOOPS library, whose loops over every pixel of a picture would make the
+#   unoptimised test build ten times slower to test: it is optimised there (-O1), and so
+#   cannot share the precompiled header, which is built without optimisation.
 function(ludo_library NAME)
-  cmake_parse_arguments(L "STANDARD_ONLY" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(L "STANDARD_ONLY;PIXEL_LOOPS" "" "SOURCES;DEPS" ${ARGN})
   add_library(${NAME} STATIC ${L_SOURCES})
   target_include_directories(${NAME} PUBLIC ${LUDO_SOURCE_ROOT}/src)
   target_link_libraries(${NAME} PUBLIC ${L_DEPS})
-  if(NOT L_STANDARD_ONLY)
+  if(L_PIXEL_LOOPS)
+    target_compile_options(${NAME} PRIVATE $<$<CONFIG:Sanitize>:-O1>)
+  elseif(NOT L_STANDARD_ONLY)
     target_precompile_headers(${NAME} REUSE_FROM ludo_pch)
   endif()
 endfunction()

@@ -44,14 +44,19 @@ ludo_install_node_modules() {
   done
 }
 
-# ludo_build DIR TYPE [CMAKE ARGS...]: configures (once) and builds one configuration.
-ludo_build() {
+# ludo_configure DIR TYPE [CMAKE ARGS...]: configures one build directory, once.
+ludo_configure() {
   local dir=$1 type=$2
   shift 2
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
   fi
-  cmake --build "$dir"
+}
+
+# ludo_build DIR TYPE [CMAKE ARGS...]: configures (once) and builds everything.
+ludo_build() {
+  ludo_configure "$@"
+  cmake --build "$1"
 }
 
 # ludo_stage NAME COMMAND...: runs one stage of a script and prints how long it took, so
