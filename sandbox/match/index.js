@@ -16,6 +16,7 @@ const { matchRoutes } = require('./http_routes');
 const { tournamentRoutes } = require('./tournament_routes');
 const { attachSocketHandlers } = require('./socket_handlers');
 const { startServer } = require('./server');
+const { createLimits } = require('./rate_limit');
 
 const KINDS = ['classic', 'moves36', 'ekGoti', 'tournament'];
 const DEFAULT_PORTS = { classic: 3002, moves36: 3003, ekGoti: 3004, tournament: 3003, tournamentHost: '127.0.0.2' };
@@ -51,7 +52,8 @@ async function startOne(kind, shared) {
       log,
       attach: (socketServer) => {
         io = socketServer;
-        attachSocketHandlers(io, { lobby, privateRooms, sessions, accounts, tournaments, testMode, log });
+        const limits = createLimits(options.limits, { log });
+        attachSocketHandlers(io, { lobby, privateRooms, sessions, accounts, tournaments, limits, testMode, log });
         // Before the server listens, so a phone coming back finds its table.
         const playing = lobby.restore();
         if (playing > 0) log.info(`${kind}: ${playing} table(s) in play taken up again`);
@@ -85,7 +87,7 @@ function resolvePorts(given = {}) {
   return ports;
 }
 
-// options: { host, ports, testMode, accounts, log, tls: {key, cert}, timing, rooms, tournaments, random, dataDir }
+// options: { host, ports, testMode, accounts, log, tls: {key, cert}, timing, limits, rooms, tournaments, random, dataDir }
 // The tournament server always speaks plain HTTP; `tls` applies to the other three.
 async function startMatchServers(options = {}) {
   if (!options.accounts) throw new Error('startMatchServers needs the account interface (accounts)');

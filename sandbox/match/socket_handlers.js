@@ -10,7 +10,8 @@ const { readBody, readInt, readText, readTableId, readUserId, readChat } = requi
 const RECONNECTED = 'Reconnect Success';
 const NOT_RECONNECTED = 'Reconnect Failed: table not found';
 
-function attachSocketHandlers(io, { lobby, privateRooms, sessions, accounts, tournaments, testMode, log }) {
+// limits: the caps of rate_limit.js (chat, gift, joinRequest).
+function attachSocketHandlers(io, { lobby, privateRooms, sessions, accounts, tournaments, limits, testMode, log }) {
   const emitTo = (socketId, event, arg) => io.to(socketId).emit(event, arg);
 
   io.on('connection', (socket) => {
@@ -123,9 +124,14 @@ function attachSocketHandlers(io, { lobby, privateRooms, sessions, accounts, tou
       const session = body && userFor('sendMessage', body);
       const table = session && namedTable(session, body);
       const message = table && readChat(body);
-      if (!message || message.from !== session.userId || !table.chat(session.userId, message)) {
+      if (!message || message.from !== session.userId) {
         log.info(`sendMessage from ${socket.id} ignored`);
+        return;
       }
+      // Per seat: a flood of lines or gifts is cut down to a few a second.
+      const limit = message.title === 'c' ? limits.gift : limits.chat;
+      if (!limit.allow(`${table.id}|${session.userId}`, `${session.userId} at table ${table.id}`)) return;
+      if (!table.chat(session.userId, message)) log.info(`sendMessage from ${socket.id} ignored`);
     });
 
     on('createPrivateRoom', (arg) => {
@@ -159,7 +165,7 @@ function attachSocketHandlers(io, { lobby, privateRooms, sessions, accounts, tou
     on('sendJoinRequest', (arg) => {
       const body = readBody(arg);
       const session = body && userFor('sendJoinRequest', null);
-      if (!session) return;
+      if (!session || !limits.joinRequest.allow(session.userId, session.userId)) return;
       const result = privateRooms.request(freshAccount(session), socket.id, body);
       if (result.error) log.info(`sendJoinRequest of ${session.userId} refused: ${result.error}`);
       else emitTo(result.to, 'receiveJoinRequest', result.message);

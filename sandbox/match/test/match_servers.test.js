@@ -13,6 +13,7 @@ const { execFileSync } = require('node:child_process');
 const { io } = require('socket.io-client');
 const { startMatchServers } = require('..');
 const { DEFAULT_ROOMS } = require('../rooms');
+const { LIMITS } = require('../rate_limit');
 const { decodeDiceList } = require('../dice_list');
 const {
   memoryAccounts, Phone, entryOf, positionOf, turnOf, winnerOf, joinBody, pause, post, startPair,
@@ -427,4 +428,62 @@ test('shutting down gives back the entries of matches in play and of open tourna
   await local.close();
   for (const phone of phones) phone.close();
   assert.deepEqual(['122', '123', '124'].map((id) => accounts.coins(id)), [100, 100, 100]);
+});
+
+test('a chat flood of 200 lines a second reaches the table at the cap, and the match goes on', async () => {
+  const { phones, tableId } = await startPair(servers.servers.classic.url, ['130', '131'], '101');
+  track(...phones);
+  const [flooder, victim] = phones;
+  const chat = (title, to, desc) => ({ from: '130', to, title, desc, tableId, userId: '130', playerType: 'Real' });
+  const started = Date.now();
+  for (let i = 0; i < 200; i += 1) {
+    flooder.emit('sendMessage', chat('m', '130', `line ${i}`));
+    await pause(5); // eslint-disable-line no-await-in-loop
+  }
+  for (let i = 0; i < 200; i += 1) flooder.emit('sendMessage', chat('c', '131', 'rose'));
+
+  // The table still plays: whoever holds the turn now throws and the other sees it.
+  const table = await victim.table();
+  const mover = phones.find((phone) => phone.userId === turnOf(table)[0]);
+  mover.roll(tableId, 3);
+  assert.equal((await phones.find((phone) => phone !== mover).next('diceResult')).userId, mover.userId);
+  await pause(200);
+  const windows = Math.floor((Date.now() - started) / 1000) + 1;
+
+  const received = victim.queues.get('sendMessage') || [];
+  const lines = received.filter((message) => message.title === 'm');
+  const gifts = received.filter((message) => message.title === 'c');
+  assert.deepEqual(lines.slice(0, LIMITS.chat.max).map((message) => message.desc), ['line 0', 'line 1', 'line 2']);
+  assert.ok(lines.length <= LIMITS.chat.max * windows, `${lines.length} lines in ${windows} window(s)`);
+  assert.ok(gifts.length >= 1 && gifts.length <= LIMITS.gift.max * windows, `${gifts.length} gifts`);
+  assert.ok(victim.queues.get('rollDiceTimer').length > 0, 'turn countdowns kept coming');
+});
+
+test('join requests: a burst reaches the asked player at the cap, a later approval still works', async () => {
+  const url = servers.servers.classic.url;
+  const [owner, guest] = track(await Phone.connect(url, '132'), await Phone.connect(url, '133'));
+  owner.emit('createPrivateRoom', { players: '2', gameMode: 'Classic', betValue: '10', roomId: '191', isFree: 'No', playerType: 'Real' });
+  const code = (await owner.next('getPrivateRoomDetails')).tableId;
+  owner.emit('joinPrivateRoom', { userId: '132', roomId: '191', players: '2', color: 'Red', type: 'Real', gameMode: 'Classic', value: '10', tableId: code, isFree: 'No', playerType: 'Real' });
+  await owner.table();
+  const started = Date.now();
+  for (let i = 0; i < 50; i += 1) {
+    guest.emit('sendJoinRequest', { tableIdTOJoin: Number(code), senderUserId: 133, senderUserName: 'Guest', senderSocketId: guest.socket.id, receiverSocketId: owner.socket.id });
+  }
+  const first = await owner.next('receiveJoinRequest');
+  await pause(300);
+  const windows = Math.floor((Date.now() - started) / LIMITS.joinRequest.windowMs) + 1;
+  const more = (owner.queues.get('receiveJoinRequest') || []).length;
+  assert.ok(1 + more <= LIMITS.joinRequest.max * windows, `${1 + more} requests delivered`);
+  owner.emit('acceptJoinRequest', { tableIdTOJoin: code, senderSocketId: first.senderSocketId });
+  assert.deepEqual(await guest.next('approveJoinRequest'), { tableId: code });
+  owner.emit('leftFromTable', '');
+});
+
+test('HTTP bodies over the limit are refused', async () => {
+  const response = await fetch(`${servers.servers.classic.url}/getRoomDetails`, {
+    method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ timer: 1, pad: 'x'.repeat(64 * 1024) }),
+  });
+  assert.equal(response.status, 413);
+  assert.equal((await response.json()).status, 0);
 });
