@@ -319,8 +319,11 @@ bool MainLoop::hasFrameWork() const {
             return true;
         }
     }
+    // A routine waiting until a condition holds needs a frame only once it holds: the
+    // condition changes only in frames that something else brought about.
     return std::any_of(tasks_.begin(), tasks_.end(), [](const auto& entry) {
-        return !entry->dead && (entry->task.wait == Wait::Frame || entry->task.wait == Wait::Until);
+        const detail::RoutineTask& task = entry->task;
+        return !entry->dead && (task.wait == Wait::Frame || (task.wait == Wait::Until && task.until && task.until()));
     });
 }
 

@@ -70,8 +70,9 @@ public:
     void runFor(double seconds, double frame = 1.0 / 60.0);
     // Runs frames until `done()` holds or `limit` seconds have passed; true if it held.
     bool runUntil(const std::function<bool()>& done, double limit, double frame = 1.0 / 60.0);
-    // Real seconds until the next timer or wait falls due; 0 if work is queued or a
-    // routine waits for the next frame; empty if nothing is scheduled.
+    // Real seconds until the next timer or wait falls due; 0 if work is queued, a routine
+    // waits for the next frame or the condition a routine waits for holds; empty if
+    // nothing is scheduled.
     std::optional<double> nextDueIn() const;
 
 private:

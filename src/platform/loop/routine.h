@@ -118,7 +118,9 @@ detail::SuspendAwaiter wait(double seconds);
 detail::SuspendAwaiter waitRealtime(double seconds);
 // Resumes in the next frame.
 detail::SuspendAwaiter nextFrame();
-// Resumes in the first frame in which `predicate` holds (at once if it holds now).
+// Resumes in the first frame in which `predicate` holds (at once if it holds now). The
+// wait asks for no frames of its own: the predicate is checked after each frame, and a
+// frame comes when a timer, input, a post or an animation brings one.
 detail::SuspendAwaiter until(std::function<bool()> predicate);
 
 }  // namespace ludo::platform

@@ -72,6 +72,31 @@ TEST(Routine, UntilResumesInTheFirstFrameThePredicateHolds) {
     EXPECT_TRUE(doneAtOnce);
 }
 
+TEST(Routine, WaitingUntilAFlagKeepsNoFramesGoingAndResumesOnceItIsUp) {
+    MainLoop loop;
+    bool raisedByTimer = false;
+    bool doneAfterTimer = false;
+    loop.start(waitForFlag(raisedByTimer, doneAfterTimer));
+    EXPECT_FALSE(loop.nextDueIn().has_value()) << "the loop may sleep while the flag is down";
+    loop.after(2, [&raisedByTimer] { raisedByTimer = true; });
+    ASSERT_TRUE(loop.nextDueIn().has_value());
+    EXPECT_NEAR(*loop.nextDueIn(), 2, 1e-9) << "only the timer wakes the loop";
+    loop.runFor(2.1);
+    EXPECT_TRUE(doneAfterTimer);
+
+    // A flag raised between frames (by a handler the driver ran) asks for the next frame.
+    bool raised = false;
+    bool done = false;
+    loop.start(waitForFlag(raised, done));
+    EXPECT_FALSE(loop.nextDueIn().has_value());
+    raised = true;
+    ASSERT_TRUE(loop.nextDueIn().has_value());
+    EXPECT_EQ(*loop.nextDueIn(), 0.0);
+    loop.step(0.01);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(loop.nextDueIn().has_value());
+}
+
 struct Guarded {
     explicit Guarded(int& destroyed) : destroyed(destroyed) {}
     ~Guarded() { ++destroyed; }
