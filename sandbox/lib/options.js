@@ -115,7 +115,8 @@ const HELP = `Usage: node sandbox/index.js [options]   (see sandbox/README.md)
   --data-dir DIR          where the SQLite file, key and certificate live (sandbox/data)
   --secret-key-file FILE  key that seals identity and bank numbers (DIR/secret.key)
   --test-mode             fixed one-time code 123456
-  --https                 serve TLS with a self-signed certificate written to DIR/cert.pem
+  --https                 every server (tournament and withdrawals too) serves TLS with a
+                          self-signed certificate written to DIR/cert.pem
   --slow-path PATH        delay every request to PATH (repeatable) by --slow-ms (20000)
   --game-version TEXT     version the client is told is current (1.0)
   --free-play-mobile NO   account whose purchases may use the free-play page (none)

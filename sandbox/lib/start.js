@@ -110,7 +110,7 @@ async function startSandbox(given = {}) {
     const plan = [
       ['account', options.accountPort, tls, accountRouters],
       ['backoffice', options.backofficePort, tls, [['/', backofficeRoutes(services)]]],
-      ['withdraw', options.withdrawPort, null, [['/', withdrawOfficeRoutes(services)]]],
+      ['withdraw', options.withdrawPort, tls, [['/', withdrawOfficeRoutes(services)]]],
       ['web', options.webPort, tls, [['/', webRoutes()]]],
     ];
     for (const [name, port, serverTls, routers] of plan) {

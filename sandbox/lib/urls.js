@@ -12,8 +12,7 @@ function createUrls(options, ports) {
   return {
     account: (path = '') => `${base(secure, ports.account)}${path}`,
     backoffice: (path = '') => `${base(secure, ports.backoffice)}${path}`,
-    // The withdrawal back office speaks plain HTTP even when the others use TLS.
-    withdraw: (path = '') => `${base('http', ports.withdraw)}${path}`,
+    withdraw: (path = '') => `${base(secure, ports.withdraw)}${path}`,
     web: (path = '') => `${base(secure, ports.web)}${path}`,
     // Site-relative addresses ("/x.png") become web-site addresses; others stay as given.
     site(address) {

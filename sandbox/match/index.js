@@ -47,7 +47,7 @@ async function startOne(kind, shared) {
       name: kind,
       host: kind === 'tournament' ? ports.tournamentHost : host,
       port: ports[kind],
-      tls: kind === 'tournament' ? null : tls,
+      tls,
       routes,
       log,
       attach: (socketServer) => {
@@ -88,7 +88,7 @@ function resolvePorts(given = {}) {
 }
 
 // options: { host, ports, testMode, accounts, log, tls: {key, cert}, timing, limits, rooms, tournaments, random, dataDir }
-// The tournament server always speaks plain HTTP; `tls` applies to the other three.
+// With `tls` every server, the tournament server included, speaks HTTPS and WSS.
 async function startMatchServers(options = {}) {
   if (!options.accounts) throw new Error('startMatchServers needs the account interface (accounts)');
   const testMode = Boolean(options.testMode);

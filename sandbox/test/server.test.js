@@ -74,7 +74,7 @@ test('--slow-path delays the named request', async (t) => {
 });
 
 test('--https: a self-signed certificate the client can trust', async (t) => {
-  const s = await startTestSandbox({ https: true });
+  const s = await startTestSandbox({ https: true, noMatch: false });
   t.after(() => s.close());
   const certPath = s.sandbox.ports.cert;
   assert.equal(certPath, path.join(s.dataDir, 'cert.pem'));
@@ -95,6 +95,28 @@ test('--https: a self-signed certificate the client can trust', async (t) => {
     });
   });
   assert.ok(gateways.result[1].api_url.startsWith('https://127.0.0.1:'));
+
+  // Withdrawals and tournaments, money and entry fees, are on TLS too; no server speaks plain HTTP.
+  const ca = fs.readFileSync(certPath);
+  const post = (host, port, route) => new Promise((resolve, reject) => {
+    https.request({ host, port, path: route, method: 'POST', ca, headers: { 'Content-Type': 'application/json' } }, (res) => {
+      let text = '';
+      res.on('data', (c) => { text += c; });
+      res.on('end', () => resolve(JSON.parse(text)));
+    }).on('error', reject).end('{"userId":"1"}');
+  });
+  const { ports } = s.sandbox;
+  const servers = [
+    ['127.0.0.1', ports.withdraw, '/PhpApis/index.php/Withdraw/addWithdrawAmount'],
+    ['127.0.0.1', ports.withdraw, '/paytm/PhpApis/index.php/Withdraw/addWithdrawAmount'],
+    [ports.tournamentHost || '127.0.0.2', ports.tournament, '/getTournaments'],
+    ['127.0.0.1', ports.classic, '/getRoomDetails'],
+    ['127.0.0.1', ports.backoffice, '/PhpApis/index.php/Kyc/getKyc'],
+  ];
+  for (const [host, port, route] of servers) {
+    assert.equal(typeof (await post(host, port, route)), 'object', `${host}:${port}${route}`);
+    await assert.rejects(fetch(`http://${host}:${port}${route}`, { method: 'POST', body: '{}' }), `plain http to ${route}`);
+  }
 });
 
 test('command line: prints the ready line, serves, stops on SIGTERM', async (t) => {

@@ -155,25 +155,26 @@ int SandboxProcess::port(const std::string& name) const {
 
 
 std::string SandboxProcess::settingsJson(const SettingsOptions& options) const {
+    // Under --https every server of the sandbox, tournament and withdrawals included,
+    // speaks TLS.
     const std::string scheme = options_.https ? "https" : "http";
     // A server the sandbox did not start keeps its documented port.
-    const auto server = [&](const std::string& name, const std::string& host, const std::string& serverScheme) {
-        nlohmann::ordered_json entry{{"scheme", serverScheme}, {"host", host}};
+    const auto server = [&](const std::string& name, const std::string& host) {
+        nlohmann::ordered_json entry{{"scheme", scheme}, {"host", host}};
         if (port(name) > 0) entry["port"] = port(name);
         return entry;
     };
     nlohmann::ordered_json servers = {
-        {"account", server("account", "127.0.0.1", scheme)},
-        {"matchClassic", server("classic", "127.0.0.1", scheme)},
-        {"matchMoves36", server("moves36", "127.0.0.1", scheme)},
-        {"matchLudoEkGoti", server("ekgoti", "127.0.0.1", scheme)},
-        {"tournament", server("tournament", tournamentHost_, scheme)},
-        {"backOffice", server("backoffice", "127.0.0.1", scheme)},
-        // The sandbox's withdrawal office speaks plain http even under --https.
-        {"withdrawalA", server("withdraw", "127.0.0.1", "http")},
-        {"withdrawalB", server("withdraw", "127.0.0.1", "http")},
-        {"webSite", server("web", "127.0.0.1", scheme)},
-        {"socialGraph", server("web", "127.0.0.1", scheme)},
+        {"account", server("account", "127.0.0.1")},
+        {"matchClassic", server("classic", "127.0.0.1")},
+        {"matchMoves36", server("moves36", "127.0.0.1")},
+        {"matchLudoEkGoti", server("ekgoti", "127.0.0.1")},
+        {"tournament", server("tournament", tournamentHost_)},
+        {"backOffice", server("backoffice", "127.0.0.1")},
+        {"withdrawalA", server("withdraw", "127.0.0.1")},
+        {"withdrawalB", server("withdraw", "127.0.0.1")},
+        {"webSite", server("web", "127.0.0.1")},
+        {"socialGraph", server("web", "127.0.0.1")},
     };
     servers["withdrawalB"]["path"] = "/paytm";
     nlohmann::ordered_json root = {

@@ -378,22 +378,22 @@ test('test mode echoes "bench"', async () => {
   assert.deepEqual(await phone.next('bench'), { n: 42, t: 'x' });
 });
 
-test('with a certificate the match servers speak HTTPS and WSS; the tournament server stays HTTP', async (t) => {
+test('with a certificate every match server, the tournament server too, speaks HTTPS and WSS', async (t) => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'match-tls-'));
   t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
   const keyPath = path.join(dir, 'key.pem');
   const certPath = path.join(dir, 'cert.pem');
   execFileSync('openssl', ['req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:prime256v1', '-nodes', '-keyout', keyPath,
-    '-out', certPath, '-days', '1', '-subj', '/CN=localhost', '-addext', 'subjectAltName=IP:127.0.0.1'], { stdio: 'ignore' });
+    '-out', certPath, '-days', '1', '-subj', '/CN=localhost', '-addext', 'subjectAltName=IP:127.0.0.1,IP:127.0.0.2'], { stdio: 'ignore' });
   const tls = { key: fs.readFileSync(keyPath), cert: fs.readFileSync(certPath) };
   const secure = await startMatchServers({ testMode: true, accounts, tls, ports: { classic: 0, moves36: 0, ekgoti: 0, tournament: 0 } });
   t.after(() => secure.close());
   assert.match(secure.servers.ekGoti.url, /^https:/);
-  assert.match(secure.servers.tournament.url, /^http:/);
+  assert.match(secure.servers.tournament.url, /^https:\/\/127\.0\.0\.2:/);
   assert.equal(secure.ports.ekgoti, secure.servers.ekGoti.port);
 
-  const rooms = await new Promise((resolve, reject) => {
-    const request = https.request(`${secure.servers.classic.url}/getRoomDetails`, { method: 'POST', ca: tls.cert, headers: { 'content-type': 'application/json' } }, (response) => {
+  const postSecure = (url, route) => new Promise((resolve, reject) => {
+    const request = https.request(`${url}${route}`, { method: 'POST', ca: tls.cert, headers: { 'content-type': 'application/json' } }, (response) => {
       let text = '';
       response.on('data', (chunk) => { text += chunk; });
       response.on('end', () => resolve(JSON.parse(text)));
@@ -401,16 +401,21 @@ test('with a certificate the match servers speak HTTPS and WSS; the tournament s
     request.on('error', reject);
     request.end('{}');
   });
-  assert.equal(rooms.status, 1);
+  assert.equal((await postSecure(secure.servers.classic.url, '/getRoomDetails')).status, 1);
+  assert.ok(Array.isArray((await postSecure(secure.servers.tournament.url, '/getTournaments')).getData));
+  await assert.rejects(fetch(`${secure.servers.tournament.url.replace('https:', 'http:')}/getTournaments`, { method: 'POST', body: '{}' }),
+    'no plain HTTP on the TLS port');
 
-  const socket = io(secure.servers.classic.url, { transports: ['websocket'], reconnection: false, forceNew: true, ca: tls.cert });
-  t.after(() => socket.close());
-  const counts = await new Promise((resolve, reject) => {
-    socket.once('connect_error', reject);
-    socket.once('onlinePlayerCount', resolve);
-    socket.once('connect', () => socket.emit('onlinePlayerCount', ''));
-  });
-  assert.deepEqual(counts, { online: 0, private: 0 });
+  for (const server of [secure.servers.classic, secure.servers.tournament]) {
+    const socket = io(server.url, { transports: ['websocket'], reconnection: false, forceNew: true, ca: tls.cert });
+    t.after(() => socket.close());
+    const counts = await new Promise((resolve, reject) => {
+      socket.once('connect_error', reject);
+      socket.once('onlinePlayerCount', resolve);
+      socket.once('connect', () => socket.emit('onlinePlayerCount', ''));
+    });
+    assert.deepEqual(counts, { online: 0, private: 0 }, server.url);
+  }
 });
 
 test('shutting down gives back the entries of matches in play and of open tournaments', async () => {
