@@ -301,7 +301,6 @@ platform::Routine InGameManager::SwitchTurnRoutine(bool isPlayAgain, std::string
     } else if (!isPlayAgain) {
         currentPlayer = GetNextTurn();
     }
-    ClearMarksOfWaitingSeats();
     if (currentPlayer) currentPlayer->OnTurnStarted();
     if (!isOnlineGame()) co_return;
     co_await platform::wait(app::GameConstant::POS_VALIDATE_DELAY);
@@ -324,10 +323,15 @@ PlayerScript* InGameManager::GetNextTurn() {
     return next ? playersScript[static_cast<std::size_t>(*next)] : nullptr;
 }
 
-void InGameManager::ClearMarksOfWaitingSeats() {
-    for (PlayerScript* seat : playersScript) {
-        if (seat && seat != currentPlayer) seat->ToggleMovableToken(false);
-    }
+void InGameManager::ClearMarksOfWaitingSeatsSoon() {
+    platform::MainLoop::current().after(
+        0,
+        [this] {
+            for (PlayerScript* seat : playersScript) {
+                if (seat && seat != currentPlayer) seat->ToggleMovableToken(false);
+            }
+        },
+        object().life());
 }
 
 void InGameManager::ResetAllPlayersTurn() {

@@ -83,8 +83,9 @@ public:
     void SwitchTurn(bool isPlayAgain, std::string userIdWhosTurn);
     PlayerScript* GetNextTurn();
     void ResetAllPlayersTurn();
-    // Only the seat whose turn it is shows tokens marked as movable.
-    void ClearMarksOfWaitingSeats();
+    // Only the seat whose turn it is shows tokens marked as movable: marks of the other
+    // seats go in the next frame.
+    void ClearMarksOfWaitingSeatsSoon();
 
     // Tokens on one cell.
     std::vector<TokenScript*> GetTokensAtPos(int globalPos) const;

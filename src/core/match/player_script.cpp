@@ -271,6 +271,7 @@ int PlayerScript::ToggleMovableToken(bool isShow, rules::DiceNumber value) {
         }
     }
     if (isShow && marked == 0) OnTurnCompleted(false, false, true);
+    if (isShow && marked > 0 && manager().currentPlayer != this) manager().ClearMarksOfWaitingSeatsSoon();
     return marked;
 }
 

@@ -74,6 +74,15 @@ TEST_F(TurnCycle, ASixFromTheYardMarksAllFourAndThenPlaysAgain) {
     EXPECT_EQ(Played(Sounds::tokenfromhome), 2);  // the step out and the landing on the start cell
 }
 
+TEST_F(TurnCycle, TokensMarkedOnASeatWhoseTurnItIsNotAreUnmarkedInTheNextFrame) {
+    PlayerScript& waiting = *manager->playersScript[2];
+    ASSERT_EQ(waiting.ToggleMovableToken(true, DiceNumber::SIX), 4);
+    user->dice->onclickdicehack(6);
+    loop.runFor(1);
+    EXPECT_TRUE(MarkedTokens(waiting).empty());
+    EXPECT_EQ(MarkedTokens(*user).size(), 4u) << "the seat whose turn it is keeps its marks";
+}
+
 TEST_F(TurnCycle, ASixThatNoTokenCanUsePassesTheTurn) {
     for (int t = 0; t < 4; ++t) user->tokens[static_cast<std::size_t>(t)]->ValidatePos(53 + t);
     user->dice->onclickdicehack(6);
