@@ -1,5 +1,6 @@
 #include "app/records/user_level.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace ludo::app {
@@ -34,6 +35,8 @@ UserLevel GetUserLevel(const PlayerProgressData& data) {
     points += static_cast<float>(weighted(data, GameMode::PlAY_WITH_FRIENDS, 5, 4, 3));
     points += static_cast<float>(casual(data, GameMode::OFFLINE));
     points += static_cast<float>(casual(data, GameMode::LOCAL_PLAYER));
+    // Only a damaged record holds negative counters; they never take the progress below 0.
+    points = std::max(points, 0.0f);
 
     UserLevel result;
     for (int pass = 0; pass < maxLevelUps && points >= pointsPerLevel; ++pass) {

@@ -45,6 +45,10 @@ TEST(UserLevel, Levels) {
          1,
          0.0f},
         {"capped after 100 level-ups", {{M::TOURNAMENT, C::ClassicWin, 400}}, 101, 700 / 25.0f},
+        {"negative counters of a damaged record give no progress",
+         {{M::ONLINE, C::ClassicWin, 3}, {M::LOCAL_PLAYER, C::QuickLose, -11820}},
+         1,
+         0.0f},
     };
     for (const LevelCase& levelCase : cases) {
         SCOPED_TRACE(levelCase.name);
