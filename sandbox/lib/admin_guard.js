@@ -12,7 +12,7 @@ const crypto = require('node:crypto');
 const fs = require('node:fs');
 const net = require('node:net');
 const path = require('node:path');
-const { isLoopback } = require('./http_util');
+const { isLoopback, fromAnotherSite } = require('./http_util');
 
 const TOKEN_FILE = 'admin.token';
 const TOKEN_BYTES = 32;
@@ -71,11 +71,7 @@ function adminGuard({ token, hosts, origins, log }) {
     if (!allowedHosts.has(host) && !(net.isIP(host) && isLoopback(host))) {
       return refuse(req, res, 403, 'admin answers only to its own host name');
     }
-    const origin = req.headers.origin;
-    if (origin !== undefined && !origins().includes(String(origin).toLowerCase())) {
-      return refuse(req, res, 403, 'admin refuses requests from other origins');
-    }
-    if (req.headers['sec-fetch-site'] === 'cross-site') return refuse(req, res, 403, 'admin refuses cross-site requests');
+    if (fromAnotherSite(req, origins())) return refuse(req, res, 403, 'admin refuses requests from other sites');
     if (!sameSecret(bearer(req), token)) return refuse(req, res, 401, 'admin token missing or wrong (see the admin.token file in the data folder)');
     if (BODY_METHODS.has(req.method) && !/^application\/json\s*(;|$)/i.test(req.headers['content-type'] || '')) {
       return refuse(req, res, 415, 'admin requests carry JSON (Content-Type: application/json)');

@@ -15,6 +15,15 @@ function isLoopback(address) {
   return plain === '::1' || /^127\.\d{1,3}\.\d{1,3}\.\d{1,3}$/.test(plain);
 }
 
+// True when a browser says the request comes from a page of another origin
+// than `own` (the origins of the server itself); requests without an Origin
+// (programs, same-origin GETs) are not from another site.
+function fromAnotherSite(req, own) {
+  const origin = req.headers.origin;
+  if (origin !== undefined && !own.includes(String(origin).toLowerCase())) return true;
+  return req.headers['sec-fetch-site'] === 'cross-site';
+}
+
 function escapeHtml(text) {
   return String(text).replace(/[&<>"']/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c]));
 }
@@ -32,4 +41,4 @@ ${body}
 `;
 }
 
-module.exports = { field, isLoopback, escapeHtml, page };
+module.exports = { field, isLoopback, fromAnotherSite, escapeHtml, page };

@@ -6,7 +6,6 @@
 const fs = require('node:fs');
 const http = require('node:http');
 const https = require('node:https');
-const net = require('node:net');
 const path = require('node:path');
 const express = require('express');
 const { resolveOptions } = require('./options');
@@ -31,16 +30,6 @@ const MATCH_MODULE = path.join(__dirname, '..', 'match', 'index.js');
 // Document addresses are their own key, so the log shows them without it.
 function loggedPath(path) {
   return path.replace(/(\/Kyc\/document\/)[^/]+/i, '$1...');
-}
-
-// The origins of the account server itself: a page it served may use the admin interface.
-function adminOrigins(options, port) {
-  const scheme = options.https ? 'https' : 'http';
-  const names = new Set(['localhost', '127.0.0.1', '[::1]']);
-  for (const host of [options.host, options.publicHost]) {
-    if (host) names.add(net.isIPv6(host) ? `[${host.toLowerCase()}]` : host.toLowerCase());
-  }
-  return [...names].map((name) => `${scheme}://${name}:${port}`);
 }
 
 function createApp(name, services, routers) {
@@ -103,7 +92,7 @@ async function startSandbox(given = {}) {
       const token = writeAdminToken(options.adminTokenFile);
       ports.adminTokenFile = options.adminTokenFile;
       log.info(`admin token written to ${options.adminTokenFile}`);
-      const origins = () => adminOrigins(options, ports.account);
+      const origins = () => urls.origins('account');
       const guard = adminGuard({ token, hosts: [options.host, options.publicHost], origins, log });
       accountRouters.push(['/admin', adminRoutes(services, guard)]);
     }

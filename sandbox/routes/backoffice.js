@@ -3,13 +3,13 @@
 // (gateway pay page, UPI intent, free-play page).
 
 const express = require('express');
-const { field, isLoopback, escapeHtml, page } = require('../lib/http_util');
+const { field, isLoopback, fromAnotherSite, escapeHtml, page } = require('../lib/http_util');
 const { isPng } = require('../lib/png');
 
 const PREFIX = '/PhpApis/index.php';
 
 function backofficeRoutes(services) {
-  const { accounts, kyc, payments, settings, options, log } = services;
+  const { accounts, kyc, payments, settings, options, urls, log } = services;
   const router = express.Router();
 
   router.post(`${PREFIX}/Kyc/getKyc`, (req, res) => {
@@ -65,8 +65,10 @@ ${paid ? '<p>This order is already paid.</p>' : `<form method="post"><button typ
 <p>This stand-in gateway accepts the payment from this computer only.</p>`}`));
   });
 
+  // The Pay button of the page above; a form of another site posting here is refused.
   router.post(payPage, (req, res) => {
-    if (!isLoopback(req.socket.remoteAddress)) {
+    if (!isLoopback(req.socket.remoteAddress) || fromAnotherSite(req, urls.origins('backoffice'))) {
+      log.info(`pay page POST refused: ${isLoopback(req.socket.remoteAddress) ? 'from another site' : 'not a loopback peer'}`);
       return res.status(403).type('html').send(page('Payment refused', '<p>Payments are confirmed by the back office.</p>'));
     }
     const outcome = openOrder(req.params[0]);

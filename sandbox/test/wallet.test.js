@@ -65,7 +65,15 @@ test('wallet: the gateway pay page credits the package of its order', async (t) 
   const wrongAmount = payPath.replace(/\/100$/, '/1');
   assert.equal((await s.request('backoffice', wrongAmount)).status, 400, 'the amount must be the package price');
 
-  const paid = await fetch(`${s.base('backoffice')}${payPath}`, { method: 'POST', redirect: 'manual' });
+  // A page of another site posting the Pay form credits nothing.
+  for (const headers of [{ Origin: 'http://evil.example' }, { 'Sec-Fetch-Site': 'cross-site' }]) {
+    const forged = await fetch(`${s.base('backoffice')}${payPath}`, { method: 'POST', redirect: 'manual', headers });
+    assert.equal(forged.status, 403, JSON.stringify(headers));
+  }
+  assert.equal((await s.login(user.mobile, user.deviceId)).result.mainWallet, '0');
+  const paid = await fetch(`${s.base('backoffice')}${payPath}`, {
+    method: 'POST', redirect: 'manual', headers: { Origin: s.base('backoffice') },
+  });
   assert.equal(paid.status, 303);
   const twice = await fetch(`${s.base('backoffice')}${payPath}`, { method: 'POST', redirect: 'manual' });
   assert.equal(twice.status, 409);
