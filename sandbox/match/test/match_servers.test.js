@@ -448,6 +448,7 @@ test('a chat flood of 200 lines a second reaches the table at the cap, and the m
   for (let i = 0; i < 200; i += 1) flooder.emit('sendMessage', chat('c', '131', 'rose'));
 
   // The table still plays: whoever holds the turn now throws and the other sees it.
+  victim.latest('playerObject');
   const table = await victim.table();
   const mover = phones.find((phone) => phone.userId === turnOf(table)[0]);
   mover.roll(tableId, 3);
