@@ -14,7 +14,6 @@ const net = require('node:net');
 const path = require('node:path');
 const { isLoopback, fromAnotherSite } = require('./http_util');
 
-const TOKEN_FILE = 'admin.token';
 const TOKEN_BYTES = 32;
 const LOOPBACK_NAMES = ['localhost', '127.0.0.1', '[::1]'];
 const BODY_METHODS = new Set(['POST', 'PUT', 'PATCH']);
@@ -42,7 +41,7 @@ function bearer(req) {
   return match ? match[1] : '';
 }
 
-// "host:port" of a Host header or an Origin's authority, lower case; '' when unreadable.
+// The host of a Host header ("name:port", "[v6]:port"), lower case and without the port.
 function hostOnly(authority) {
   const text = String(authority || '').toLowerCase();
   if (text.startsWith('[')) {
@@ -80,4 +79,4 @@ function adminGuard({ token, hosts, origins, log }) {
   };
 }
 
-module.exports = { adminGuard, writeAdminToken, TOKEN_FILE };
+module.exports = { adminGuard, writeAdminToken };
