@@ -1,6 +1,7 @@
 #include "online/socket_controller.h"
 
 #include <map>
+#include <optional>
 
 #include "app/records/gametype.h"
 #include "online/incoming_payloads.h"
@@ -82,7 +83,7 @@ void SocketController::StartUp() {
             closeConnection();
             // A connection we close ourselves reports no disconnect: queue it, so that
             // the reconnect procedure starts as it would on a lost connection.
-            socketResponse.push_back({SocketEvetns::DISCONNECT, ""});
+            socketResponse.push({SocketEvetns::DISCONNECT, ""});
         }
     }, life_.watch());
 }
@@ -120,13 +121,13 @@ void SocketController::bind(SocketConnection& connection, unsigned generation) {
     handlers.onConnect = [this, current] {
         if (!current()) return;
         socket_id = socketManager->socketId();
-        socketResponse.push_back({SocketEvetns::CONNECT, ""});
+        socketResponse.push({SocketEvetns::CONNECT, ""});
         connect_send_userid_emit();
     };
     handlers.onDisconnect = [this, current](const std::string& reason) {
         if (!current()) return;
         log::info("Socket disconnected = " + reason);
-        socketResponse.push_back({SocketEvetns::DISCONNECT, ""});
+        socketResponse.push({SocketEvetns::DISCONNECT, ""});
     };
     handlers.onError = [](const std::string&) {};
     handlers.onEvent = [this, current](const std::string& event, const nlohmann::json& arguments) {
@@ -148,7 +149,7 @@ void SocketController::onServerEvent(const std::string& event, const nlohmann::j
     } else if (event == "roomRoundWaiting") {
         handleTimerClock(arguments);
     } else if (auto it = queuedEvents().find(event); it != queuedEvents().end()) {
-        socketResponse.push_back({it->second, data});
+        socketResponse.push({it->second, data});
     }
 }
 
@@ -166,9 +167,9 @@ void SocketController::SendSocketRequest() {
 }
 
 void SocketController::HandleSocketResponse() {
-    if (socketResponse.empty()) return;
-    SocketResponse response = std::move(socketResponse.front());
-    socketResponse.pop_front();
+    std::optional<SocketResponse> next = socketResponse.pop();
+    if (!next) return;
+    SocketResponse& response = *next;
     const bool match = hooks_.matchControllerExists && hooks_.matchControllerExists();
     switch (response.eventType) {
         case SocketEvetns::CONNECT: handleConnect(); break;

@@ -7,6 +7,7 @@
 #include "app/controller/global_game_manager.h"
 #include "app/records/dice_number.h"
 #include "app/settings/deployment_settings.h"
+#include "online/incoming_event_queue.h"
 #include "online/socket_connection.h"
 #include "online/socket_controller_hooks.h"
 #include "online/socket_request.h"
@@ -16,7 +17,8 @@
 namespace ludo::online {
 
 // The single connection between a running networked match and its match server: two
-// queues drained by 0.2 s pumps, the connection state, the table id, the reconnect
+// queues drained by 0.2 s pumps (the incoming one keeps chat and countdowns from holding
+// up the match), the connection state, the table id, the reconnect
 // procedure, the network watchdog and the pause after the app returns.
 class SocketController {
 public:
@@ -68,7 +70,7 @@ public:
     std::string serverUrl() const;
 
     std::unique_ptr<SocketConnection> socketManager;
-    std::deque<SocketResponse> socketResponse;
+    IncomingEventQueue socketResponse;
     std::deque<SocketRequest> socketRequest;
     std::string TABLE_ID;
     SocketState socketState = SocketState::NULL_STATE;

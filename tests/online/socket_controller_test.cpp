@@ -146,6 +146,44 @@ TEST_F(SocketControllerTest, EventsAreHandledOnePerTickInArrivalOrder) {
     EXPECT_TRUE(controller->socketResponse.empty());
 }
 
+TEST_F(SocketControllerTest, ACountdownTickingFiveTimesASecondTakesOneTurnOfThePumpAtATime) {
+    hooks.onTurnCountdown = [this](const std::string& data) { handled.push_back("countdown " + data); };
+    start();
+    loop.runFor(0.5);
+    for (int left = 16; left > 6; --left) server.latest->serverSends("rollDiceTimer", nlohmann::json::array({left}));
+    server.latest->serverSends("diceResult", nlohmann::json::array({{{"userId", "7"}, {"diceNumber", 3}}}));
+    server.latest->serverSends("rollDiceTimer", nlohmann::json::array({6}));
+    loop.runFor(0.41);
+    // The countdown still waiting took the newest value; the throw was not held up.
+    ASSERT_EQ(handled.size(), 2u);
+    EXPECT_EQ(handled[0], "countdown [6]");
+    EXPECT_EQ(handled[1].rfind("dice ", 0), 0u);
+    EXPECT_TRUE(controller->socketResponse.empty());
+}
+
+TEST_F(SocketControllerTest, AChatFloodIsCappedAndNeverDelaysTheMatch) {
+    int chats = 0;
+    hooks.onMessage = [&chats](const std::string&) { ++chats; };
+    start();
+    loop.runFor(0.5);
+    auto chat = nlohmann::json::array({{{"from", "7"}, {"to", "12"}, {"title", "chat"}, {"desc", "hi"}}});
+    for (int i = 0; i < 200; ++i) server.latest->serverSends("sendMessage", chat);
+    server.latest->serverSends("diceResult", nlohmann::json::array({{{"userId", "7"}, {"diceNumber", 5}}}));
+    loop.runFor(0.21);
+    ASSERT_EQ(handled.size(), 1u);
+    EXPECT_EQ(handled[0].rfind("dice ", 0), 0u);
+    EXPECT_EQ(chats, 0);
+    EXPECT_EQ(controller->socketResponse.droppedChat(), 200u - IncomingEventQueue::kChatCapacity);
+
+    server.latest->serverSends("moveTokenResult", nlohmann::json::array({{{"userId", "7"}, {"tokenIndex", 1}}}));
+    loop.runFor(0.2);
+    EXPECT_EQ(handled.size(), 2u) << "a move that arrives behind queued chat leaves first";
+    EXPECT_EQ(chats, 0);
+    loop.runFor(0.2 * IncomingEventQueue::kChatCapacity + 0.05);
+    EXPECT_EQ(chats, static_cast<int>(IncomingEventQueue::kChatCapacity));
+    EXPECT_TRUE(controller->socketResponse.empty());
+}
+
 TEST_F(SocketControllerTest, ADeadServerCostsElevenAttemptsAndTheGiveUpMessageAtThirtySeconds) {
     SocketController& socket = start();
     loop.runFor(0.5);
