@@ -43,16 +43,21 @@ bool openGlWithoutGraphicsHardware(SDL_Renderer* renderer) {
     return std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer");
 }
 
+// SDL's software renderer then draws into the window's own pixels, not into a texture
+// of an OpenGL renderer under them.
+void drawStraightIntoTheWindow() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
 // The window's renderer: the accelerated one, unless it rasterises in software and no
 // renderer was asked for by name (SDL_RENDER_DRIVER), then SDL's software renderer.
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (renderer && (asked == nullptr || *asked == '\0') && openGlWithoutGraphicsHardware(renderer)) {
+    const bool named = asked != nullptr && *asked != '\0';
+    if (named && SDL_strcasecmp(asked, "software") == 0) drawStraightIntoTheWindow();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && !named && openGlWithoutGraphicsHardware(renderer)) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
-        // The window's own pixels, not a texture of that same OpenGL renderer under them.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        drawStraightIntoTheWindow();
     }
     return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
