@@ -69,16 +69,17 @@ wait
 
 count() { find "$build/artifacts" -name "$1-$2-*" -newer "$stamp" | wc -l; }
 failed=0
-printf '%-22s %12s %8s %8s %7s %6s %9s\n' target executions exec/s corpus crashes leaks time-outs
+printf '%-22s %12s %8s %12s %7s %6s %9s\n' target executions exec/s corpus crashes leaks time-outs
 for target in "${targets[@]}"; do
   log=$build/logs/$target.log
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
-  corpus=$(find "$build/corpus/$target" -type f | wc -l)
+  # The units libFuzzer keeps at the end (the folder also holds the ones it superseded).
+  corpus=$(grep -oE 'corp: [0-9]+/[0-9]+[a-zA-Z]*' "$log" | tail -1 | cut -d' ' -f2)
   crashes=$(($(count "$target" crash) + $(count "$target" oom) + $(count "$target" deadly)))
   leaks=$(count "$target" leak)
   timeouts=$(count "$target" timeout)
-  printf '%-22s %12s %8s %8s %7s %6s %9s\n' "$target" "${executions:-?}" "${speed:-?}" "$corpus" \
+  printf '%-22s %12s %8s %12s %7s %6s %9s\n' "$target" "${executions:-?}" "${speed:-?}" "${corpus:-?}" \
     "$crashes" "$leaks" "$timeouts"
   if [[ $crashes -gt 0 || $leaks -gt 0 || $timeouts -gt 0 || -z $executions ]]; then failed=1; fi
 done
