@@ -66,7 +66,7 @@ struct Verb {
     std::string_view name;
     Kind kind;
 };
-constexpr std::array<Verb, 10> kVerbs = {{{"tap", Kind::Tap},
+constexpr std::array<Verb, 11> kVerbs = {{{"tap", Kind::Tap},
                                           {"tap-text", Kind::TapText},
                                           {"type", Kind::Type},
                                           {"key", Kind::Key},
@@ -75,8 +75,25 @@ constexpr std::array<Verb, 10> kVerbs = {{{"tap", Kind::Tap},
                                           {"expect-text", Kind::ExpectText},
                                           {"expect-no-text", Kind::ExpectNoText},
                                           {"screenshot", Kind::Screenshot},
-                                          {"dump", Kind::Dump}}};
+                                          {"dump", Kind::Dump},
+                                          {"call", Kind::Call}}};
 constexpr std::array<std::string_view, 3> kKeys = {"back", "return", "backspace"};
+
+// A call's file, then its arguments up to the end of the line.
+bool takeCall(std::string_view& rest, ScriptCommand& command, std::string& error) {
+    if (!takeArgument(rest, command.text, false, error) || command.text.empty()) {
+        error = "missing script file";
+        return false;
+    }
+    while (!trim(rest).empty()) {
+        if (command.arguments.size() == kMostCallArguments) {
+            error = "a call passes at most " + std::to_string(kMostCallArguments) + " arguments";
+            return false;
+        }
+        if (!takeArgument(rest, command.arguments.emplace_back(), false, error)) return false;
+    }
+    return true;
+}
 }  // namespace
 
 ParsedLine parseScriptLine(std::string_view line) {
@@ -116,6 +133,7 @@ ParsedLine parseScriptLine(std::string_view line) {
         case Kind::ExpectText:
         case Kind::ExpectNoText:
         case Kind::Screenshot: ok = takeArgument(rest, command.text, true, error); break;
+        case Kind::Call: ok = takeCall(rest, command, error); break;
     }
     if (!ok) return {std::nullopt, error};
     if (!trim(rest).empty()) return {std::nullopt, "unexpected text after the command: " + std::string(trim(rest))};

@@ -1,7 +1,7 @@
 #include "app/script/script_runner.h"
 
-#include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace ludo::app::script {
 
@@ -46,36 +46,23 @@ std::vector<std::pair<const SceneObject*, std::string>> visibleLabels(const plat
 ScriptRunner::ScriptRunner(platform::MainLoop& loop, platform::Scene& scene, ScriptHost host, std::ostream& out)
     : loop_(loop), scene_(scene), host_(std::move(host)), out_(out) {}
 
-bool ScriptRunner::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        out_ << "script not readable: " << path << "\n";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return loadText(text.str());
+bool ScriptRunner::load(const std::string& path) { return take(loadScriptFile(path)); }
+
+bool ScriptRunner::loadText(std::string_view text, const std::optional<std::filesystem::path>& folder) {
+    return take(loadScriptText(text, folder));
 }
 
-bool ScriptRunner::loadText(std::string_view text) {
-    lines_.clear();
-    int number = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string line(text.substr(start, end - start));
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        ++number;
-        ParsedLine parsed = parseScriptLine(line);
-        if (!parsed.error.empty()) {
-            out_ << "script line " << number << " failed: " << line << "\n  " << parsed.error << "\n";
-            failedLine_ = number;
-            return false;
-        }
-        if (parsed.command) lines_.push_back({number, std::move(line), std::move(*parsed.command)});
-        start = end + 1;
+bool ScriptRunner::take(LoadedScript script) {
+    script_ = std::move(script);
+    if (script_.loaded()) return true;
+    if (!script_.failedAt) {
+        out_ << script_.error << "\n";
+        return false;
     }
-    return true;
+    out_ << script_.report(*script_.failedAt, script_.error);
+    failedLine_ = script_.topLine(*script_.failedAt);
+    script_.steps.clear();
+    return false;
 }
 
 void ScriptRunner::start() { loop_.start(run(), life_.watch()); }
@@ -86,20 +73,20 @@ void ScriptRunner::end(int code) {
 }
 
 platform::Routine ScriptRunner::run() {
-    for (const Line& line : lines_) {
+    for (const ScriptStep& step : script_.steps) {
         auto settle = platform::nextFrame();
         co_await settle;
         std::string failure;
-        platform::Routine step = execute(line.command, failure);
-        co_await step;
+        platform::Routine running = execute(step.command, failure);
+        co_await running;
         if (!failure.empty()) {
-            out_ << "script line " << line.number << " failed: " << line.text << "\n  " << failure << "\n";
-            failedLine_ = line.number;
+            out_ << script_.report(step.place, failure);
+            failedLine_ = script_.topLine(step.place);
             end(1);
             co_return;
         }
     }
-    out_ << "script passed: " << lines_.size() << " commands\n";
+    out_ << "script passed: " << script_.steps.size() << " commands\n";
     end(0);
 }
 
@@ -194,6 +181,7 @@ platform::Routine ScriptRunner::execute(const ScriptCommand& command, std::strin
             if (!host_.screenshot || !host_.screenshot(command.text)) failure = "screenshot not written: " + command.text;
             break;
         case Kind::Dump: dump(); break;
+        case Kind::Call: break;  // replaced by the called script's commands when loaded
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/script/script_command.h"
+#include "app/script/script_loader.h"
 #include "platform/loop/life_token.h"
 #include "platform/loop/main_loop.h"
 #include "platform/scene/scene.h"
@@ -38,36 +40,37 @@ struct ScriptHost {
 //   expect-no-text "TEXT"     no visible label contains TEXT now
 //   screenshot FILE.png       write the screen as a PNG
 //   dump                      print every visible label with its path
+//   call FILE ARG…            run the script FILE (relative to this script's folder) here,
+//                             its $1, $2, … replaced by the ARGs
 //
 // Visible means active in the hierarchy. `tap` and `tap-text` wait up to 5 s for their
 // target to appear (screens open with a short animation). Quotes are optional around a
 // last argument; inside them \" and \\ stand for " and \. The first failing line stops
-// the script; its number, text and the reason are printed.
+// the script; its number, text and the reason are printed, and for a line of a called
+// script also its file and line. Calls nest at most kDeepestCall deep and never call a
+// script that is already running.
 class ScriptRunner {
 public:
     static constexpr double kFindTimeout = 5;
 
     ScriptRunner(platform::MainLoop& loop, platform::Scene& scene, ScriptHost host, std::ostream& out = std::cout);
 
-    // Reads a script; false (the reason printed) when the file cannot be read or a line
-    // does not parse, before anything runs.
+    // Reads a script and the scripts it calls; false (the reason printed) when a file
+    // cannot be read, a line does not parse or a call cannot be made, before anything runs.
     bool load(const std::string& path);
-    bool loadText(std::string_view text);
+    // A script given as text; its calls name files relative to `folder`, and with no
+    // folder it calls nothing.
+    bool loadText(std::string_view text, const std::optional<std::filesystem::path>& folder = std::nullopt);
 
     // Runs the loaded script on the loop.
     void start();
     bool finished() const { return exitCode_.has_value(); }
     std::optional<int> exitCode() const { return exitCode_; }
-    // The number of the line that failed, if one did.
+    // The number of the script's line that failed or called the script that failed, if one did.
     std::optional<int> failedLine() const { return failedLine_; }
 
 private:
-    struct Line {
-        int number;
-        std::string text;
-        ScriptCommand command;
-    };
-
+    bool take(LoadedScript script);
     platform::Routine run();
     // Runs one command; its failure, or "" on success.
     platform::Routine execute(const ScriptCommand& command, std::string& failure);
@@ -80,7 +83,7 @@ private:
     platform::Scene& scene_;
     ScriptHost host_;
     std::ostream& out_;
-    std::vector<Line> lines_;
+    LoadedScript script_;
     std::optional<int> exitCode_;
     std::optional<int> failedLine_;
     platform::LifeToken life_;

@@ -4,67 +4,10 @@
 
 #include <sstream>
 
+#include "app/script/login_screen.h"
+
 namespace ludo::app::script {
 namespace {
-
-using platform::MainLoop;
-using platform::Scene;
-using platform::SceneObject;
-
-// A small login screen: a mobile field, a Login button that greets after half a second,
-// and a disabled button.
-struct LoginScreen {
-    MainLoop loop;
-    Scene scene;
-    SceneObject* mobile = nullptr;
-    SceneObject* greeting = nullptr;
-    int logins = 0;
-    int backs = 0;
-
-    LoginScreen() {
-        SceneObject& bg = scene.root().addChild("Bg");
-        bg.size = {1080, 1920};
-        mobile = &bg.addChild("Mobile");
-        mobile->size = {600, 120};
-        mobile->position = {0, 200};
-        mobile->input = platform::InputFieldComponent{"", "Mobile number", platform::ContentKind::IntegerNumber};
-        SceneObject& login = bg.addChild("LoginButton");
-        login.size = {400, 130};
-        login.button = platform::ButtonComponent{"login", [this] {
-                                                     ++logins;
-                                                     loop.after(0.5, [this] { greeting->setActive(true); });
-                                                 }};
-        login.addChild("Label").text = platform::TextComponent{"Login"};
-        SceneObject& off = bg.addChild("Disabled");
-        off.size = {400, 130};
-        off.position = {0, -300};
-        off.button = platform::ButtonComponent{"off", {}, false};
-        off.text = platform::TextComponent{"Later"};
-        greeting = &bg.addChild("Greeting");
-        greeting->text = platform::TextComponent{"Welcome back, Ravi"};
-        greeting->setActive(false);
-        scene.setBackHandler([this] { ++backs; });
-    }
-};
-
-struct ScriptRecord {
-    std::ostringstream out;
-    std::vector<std::string> screenshots;
-    std::optional<int> finishedWith;
-};
-
-std::unique_ptr<ScriptRunner> runScript(LoginScreen& screen, ScriptRecord& run, std::string_view text) {
-    ScriptHost host{[&run](const std::string& file) {
-                        run.screenshots.push_back(file);
-                        return file != "unwritable.png";
-                    },
-                    [&run](int code) { run.finishedWith = code; }};
-    auto runner = std::make_unique<ScriptRunner>(screen.loop, screen.scene, host, run.out);
-    if (!runner->loadText(text)) return runner;
-    runner->start();
-    screen.loop.runUntil([&] { return runner->finished(); }, 60);
-    return runner;
-}
 
 TEST(ScriptRunner, DrivesTheScreenThroughTapsTypingAndWaits) {
     LoginScreen screen;
@@ -137,6 +80,7 @@ struct ParseCase {
     ScriptCommand::Kind kind;
     const char* text;
     double seconds;
+    std::vector<std::string> arguments = {};
 };
 
 class ScriptParse : public ::testing::TestWithParam<ParseCase> {};
@@ -148,6 +92,7 @@ TEST_P(ScriptParse, ReadsCommandsAndTheirArguments) {
     EXPECT_EQ(parsed.command->kind, c.kind);
     EXPECT_EQ(parsed.command->text, c.text);
     EXPECT_DOUBLE_EQ(parsed.command->seconds, c.seconds);
+    EXPECT_EQ(parsed.command->arguments, c.arguments);
 }
 
 using K = ScriptCommand::Kind;
@@ -163,14 +108,19 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptParse,
                                            ParseCase{"wait-for Welcome 3", K::WaitFor, "Welcome", 3},
                                            ParseCase{"expect-text \"₹ 50\"", K::ExpectText, "₹ 50", 0},
                                            ParseCase{"screenshot shots/menu.png", K::Screenshot, "shots/menu.png", 0},
-                                           ParseCase{"dump", K::Dump, "", 0}));
+                                           ParseCase{"dump", K::Dump, "", 0},
+                                           ParseCase{"call steps/sign_in.txt", K::Call, "steps/sign_in.txt", 0},
+                                           ParseCase{"call \"my steps/a.txt\" 98765 \"Asha Verma\" \"\"", K::Call,
+                                                     "my steps/a.txt", 0, {"98765", "Asha Verma", ""}}));
 
 TEST(ScriptParse, RefusesMalformedLines) {
     for (const char* line : {"tap", "wait", "wait -1", "wait-for \"Welcome\"", "wait-for \"open 3", "key home",
                              "dump now", "expect-text \"a\" b", "jump 3",
                              // Seconds that no clock duration holds.
                              "wait inf", "wait nan", "wait 1e300", "wait 86401", "wait-for Welcome infinity",
-                             "wait-for Welcome -nan"}) {
+                             "wait-for Welcome -nan",
+                             // A call names a file and passes at most nine arguments.
+                             "call", "call \"\"", "call \"a.txt", "call a.txt \"open", "call a.txt 1 2 3 4 5 6 7 8 9 10"}) {
         EXPECT_FALSE(parseScriptLine(line).error.empty()) << line;
     }
     for (const char* line : {"", "   ", "# tap Bg/Mobile"}) {
