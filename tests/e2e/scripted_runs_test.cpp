@@ -1,5 +1,6 @@
-// The `ludo` binary, headless, driven by the scripts in scripts/ against a sandbox in
-// test mode (fixed one-time code 123456), each run from its own data directory.
+// The `ludo` binary, headless, driven by the scripts in scripts/ (and those they call, in
+// scripts/steps/) against a sandbox in test mode (fixed one-time code 123456), each run
+// from its own data directory.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
