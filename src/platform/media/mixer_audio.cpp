@@ -1,8 +1,7 @@
 #include "platform/media/mixer_audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/log/log.h"
@@ -11,11 +10,26 @@
 namespace ludo::platform::media {
 
 namespace {
-constexpr int kFirstChannels = 16;
-}
+constexpr Uint16 kBufferFrames = 1024;
+// The music plays at three fifths of the effects' loudness.
+constexpr int kFullVolume = 128;
+constexpr int kMusicVolume = kFullVolume * 3 / 5;
+
+// Holds the audio thread off while the voices change.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+}  // namespace
 
 MixerAudio::MixerAudio(bool openDevice) {
-    if (openDevice) opened_ = open();
+    if (openDevice) open();
 }
 
 bool MixerAudio::open() {
@@ -23,44 +37,33 @@ bool MixerAudio::open() {
         log::info(std::string("no audio, sounds are silent: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(PcmClip::kRate, AUDIO_S16SYS, PcmClip::kChannels, 1024) != 0) {
-        log::info(std::string("no audio device, sounds are silent: ") + Mix_GetError());
+    SDL_AudioSpec wanted{};
+    wanted.freq = PcmClip::kRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = PcmClip::kChannels;
+    wanted.samples = kBufferFrames;
+    wanted.callback = &MixerAudio::fill;
+    wanted.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
+        log::info(std::string("no audio device, sounds are silent: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    channelVoice_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
-    Mix_VolumeMusic(MIX_MAX_VOLUME * 3 / 5);
+    SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
-// Sounds are made the first time they are played, so that start-up makes none.
-Mix_Chunk* MixerAudio::chunk(std::size_t index) {
-    if (!chunks_[index]) {
-        wavs_[index] = SoundSynth::effect(static_cast<Sounds>(index)).wav();
-        chunks_[index] =
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(wavs_[index].data(), static_cast<int>(wavs_[index].size())), 1);
-    }
-    return chunks_[index];
-}
-
-Mix_Music* MixerAudio::music() {
-    if (!music_) {
-        musicWav_ = SoundSynth::musicLoop().wav();
-        music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicWav_.data(), static_cast<int>(musicWav_.size())), 1);
-    }
-    return music_;
-}
-
 MixerAudio::~MixerAudio() {
-    if (!opened_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
-    for (Mix_Chunk* chunk : chunks_) {
-        if (chunk) Mix_FreeChunk(chunk);
-    }
-    Mix_CloseAudio();
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+const std::vector<std::int16_t>& MixerAudio::clip(std::size_t index) {
+    std::vector<std::int16_t>& samples = clips_[index];
+    if (samples.empty()) samples = SoundSynth::effect(static_cast<Sounds>(index)).samples;
+    return samples;
 }
 
 double MixerAudio::clipLength(Sounds sound) const {
@@ -70,41 +73,57 @@ double MixerAudio::clipLength(Sounds sound) const {
 
 int MixerAudio::startEffect(Sounds sound) {
     const int index = static_cast<int>(sound);
-    if (!opened_ || index < 0 || index >= kSoundsCount) return -1;
-    Mix_Chunk* chunk = this->chunk(static_cast<std::size_t>(index));
-    if (!chunk) return -1;
-    int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel < 0) {
-        // Every channel is busy: add more rather than drop the sound.
-        channelVoice_.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(channelVoice_.size()) + 8)), 0);
-        channel = Mix_PlayChannel(-1, chunk, 0);
-    }
-    if (channel < 0 || static_cast<std::size_t>(channel) >= channelVoice_.size()) return -1;
+    if (device_ == 0 || index < 0 || index >= kSoundsCount) return -1;
+    const std::vector<std::int16_t>& samples = clip(static_cast<std::size_t>(index));
     const int voice = nextVoice_++;
-    channelVoice_[static_cast<std::size_t>(channel)] = voice;
+    const DeviceLock lock(device_);
+    voices_.push_back({voice, &samples, 0});
     return voice;
 }
 
 void MixerAudio::stopEffect(int voice) {
-    if (!opened_ || voice <= 0) return;
-    for (std::size_t channel = 0; channel < channelVoice_.size(); ++channel) {
-        if (channelVoice_[channel] != voice) continue;
-        channelVoice_[channel] = 0;
-        if (Mix_Playing(static_cast<int>(channel))) Mix_HaltChannel(static_cast<int>(channel));
-        return;
-    }
+    if (device_ == 0 || voice <= 0) return;
+    const DeviceLock lock(device_);
+    std::erase_if(voices_, [voice](const Voice& sounding) { return sounding.id == voice; });
 }
 
 void MixerAudio::playMusic() {
     musicOn_ = true;
-    if (!opened_ || !music()) return;
-    Mix_HaltMusic();
-    Mix_PlayMusic(music_, -1);
+    if (device_ == 0) return;
+    if (music_.empty()) music_ = SoundSynth::musicLoop().samples;
+    const DeviceLock lock(device_);
+    musicSounding_ = true;
+    musicAt_ = 0;
 }
 
 void MixerAudio::stopMusic() {
     musicOn_ = false;
-    if (opened_) Mix_HaltMusic();
+    if (device_ == 0) return;
+    const DeviceLock lock(device_);
+    musicSounding_ = false;
+}
+
+void MixerAudio::fill(void* self, Uint8* stream, int bytes) {
+    static_cast<MixerAudio*>(self)->mix(reinterpret_cast<std::int16_t*>(stream),
+                                        static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+}
+
+// Runs on the audio thread with the device locked.
+void MixerAudio::mix(std::int16_t* out, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        int sum = 0;
+        for (Voice& voice : voices_) {
+            if (voice.at < voice.samples->size()) sum += (*voice.samples)[voice.at++];
+        }
+        if (musicSounding_ && !music_.empty()) {
+            sum += music_[musicAt_] * kMusicVolume / kFullVolume;
+            musicAt_ = (musicAt_ + 1) % music_.size();
+        }
+        out[i] = static_cast<std::int16_t>(
+            std::clamp(sum, static_cast<int>(std::numeric_limits<std::int16_t>::min()),
+                       static_cast<int>(std::numeric_limits<std::int16_t>::max())));
+    }
+    std::erase_if(voices_, [](const Voice& voice) { return voice.at >= voice.samples->size(); });
 }
 
 }  // namespace ludo::platform::media
