@@ -41,16 +41,17 @@ public:
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             start = end + 1;
             ++number;
+            if (!charge(line.size() + 1, caller)) return false;
             const std::size_t first = line.find_first_not_of(" \t\v\f\r");
             if (first == std::string_view::npos || line[first] == '#') continue;
             const std::size_t place = script_.places.size();
             script_.places.push_back({file, number, std::string(line), caller});
-            if (arguments && !substitute(script_.places.back().text, *arguments)) return fail(place, error_);
-            if (script_.places.back().text.size() + 1 > budget_) {
-                return fail(place, "the script and the scripts it calls come to more than " +
-                                       std::to_string(kMostScriptText >> 20) + " MiB of lines");
+            if (arguments) {
+                std::string error;
+                if (!substitute(script_.places.back().text, *arguments, error)) return fail(place, error);
+                const std::size_t grown = script_.places.back().text.size();
+                if (grown > line.size() && !charge(grown - line.size(), place)) return false;
             }
-            budget_ -= script_.places.back().text.size() + 1;
             ParsedLine parsed = parseScriptLine(script_.places.back().text);
             if (!parsed.error.empty()) return fail(place, parsed.error);
             if (!parsed.command) continue;  // its arguments left nothing but blanks or a comment
@@ -72,8 +73,18 @@ private:
         return expandFile((*folder / call.text).lexically_normal(), &call.arguments, place);
     }
 
+    // Takes `size` off what is left of the text budget.
+    bool charge(std::size_t size, std::optional<std::size_t> place) {
+        if (size > budget_) {
+            return fail(place, "the script and the scripts it calls come to more than " +
+                                   std::to_string(kMostScriptText >> 20) + " MiB of lines");
+        }
+        budget_ -= size;
+        return true;
+    }
+
     // Replaces each $1 to $9 in `line` with that argument of the call.
-    bool substitute(std::string& line, const std::vector<std::string>& arguments) {
+    bool substitute(std::string& line, const std::vector<std::string>& arguments, std::string& error) const {
         std::string out;
         for (std::size_t i = 0; i < line.size(); ++i) {
             const bool argument = line[i] == '$' && i + 1 < line.size() && line[i + 1] >= '1' && line[i + 1] <= '9';
@@ -83,12 +94,12 @@ private:
             }
             const std::size_t index = static_cast<std::size_t>(line[++i] - '1');
             if (index >= arguments.size()) {
-                error_ = "no argument $" + std::to_string(index + 1) + ": the call passes " +
+                error = "no argument $" + std::to_string(index + 1) + ": the call passes " +
                          std::to_string(arguments.size());
                 return false;
             }
             if (out.size() + arguments[index].size() > budget_) {
-                error_ = "the line is too long with its arguments";
+                error = "the line is too long with its arguments";
                 return false;
             }
             out += arguments[index];
@@ -129,7 +140,6 @@ private:
     std::vector<fs::path> open_;
     std::map<fs::path, std::string> texts_;
     std::size_t budget_ = kMostScriptText;
-    std::string error_;
 };
 }  // namespace
 

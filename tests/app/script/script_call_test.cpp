@@ -56,10 +56,18 @@ Files chainOfNine() {
     return files;
 }
 
+// A back key, then sixteen calls of `file`: with the key, more than 16 MiB of lines when
+// the file holds 1 MiB.
+std::string sixteenCallsOf(const std::string& file) {
+    std::string script = "key back\n";
+    for (int n = 0; n < 16; ++n) script += "call " + file + "\n";
+    return script;
+}
+
 struct CallCase {
     const char* name;
     Files files;
-    const char* script;
+    std::string script;
     std::optional<int> failedLine;  // none when the script passes
     std::vector<std::string> output;
     const char* typed;  // what the mobile field holds at the end
@@ -133,6 +141,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "key back\ncall fly.txt away\n",
                  2,
                  {"  in {dir}/fly.txt line 2: fly away\n  unknown command: fly\n"},
+                 "",
+                 0},
+        CallCase{"AFileLargerThanScriptsMayBeIsRefused",
+                 {{"big.txt", std::string(kLargestScriptFile + 1, '#')}},
+                 "key back\ncall big.txt\n",
+                 2,
+                 {"  script larger than 1 MiB: {dir}/big.txt\n"},
+                 "",
+                 0},
+        CallCase{"CallsThatComeToMoreTextThanScriptsMayBeAreRefused",
+                 {{"big.txt", std::string(kLargestScriptFile - 1, '#')}},
+                 sixteenCallsOf("big.txt"),
+                 17,
+                 {"script line 17 failed: call big.txt\n  the script and the scripts it calls come to more than 16 MiB"},
                  "",
                  0},
         CallCase{"ACallCycleIsRefused",
