@@ -46,22 +46,22 @@ std::vector<std::pair<const SceneObject*, std::string>> visibleLabels(const plat
 ScriptRunner::ScriptRunner(platform::MainLoop& loop, platform::Scene& scene, ScriptHost host, std::ostream& out)
     : loop_(loop), scene_(scene), host_(std::move(host)), out_(out) {}
 
-bool ScriptRunner::load(const std::string& path) { return take(loadScriptFile(path)); }
+bool ScriptRunner::load(const std::string& path) { return adopt(loadScriptFile(path)); }
 
 bool ScriptRunner::loadText(std::string_view text, const std::optional<std::filesystem::path>& folder) {
-    return take(loadScriptText(text, folder));
+    return adopt(loadScriptText(text, folder));
 }
 
-bool ScriptRunner::take(LoadedScript script) {
+bool ScriptRunner::adopt(LoadedScript script) {
     script_ = std::move(script);
     if (script_.loaded()) return true;
-    if (!script_.failedAt) {
+    script_.steps.clear();  // nothing of a script that does not load runs
+    if (script_.failedAt) {
+        out_ << script_.report(*script_.failedAt, script_.error);
+        failedLine_ = script_.topLine(*script_.failedAt);
+    } else {
         out_ << script_.error << "\n";
-        return false;
     }
-    out_ << script_.report(*script_.failedAt, script_.error);
-    failedLine_ = script_.topLine(*script_.failedAt);
-    script_.steps.clear();
     return false;
 }
 

@@ -70,7 +70,8 @@ public:
     std::optional<int> failedLine() const { return failedLine_; }
 
 private:
-    bool take(LoadedScript script);
+    // Keeps the script to run; false, with the reason printed, when it did not load.
+    bool adopt(LoadedScript script);
     platform::Routine run();
     // Runs one command; its failure, or "" on success.
     platform::Routine execute(const ScriptCommand& command, std::string& failure);
