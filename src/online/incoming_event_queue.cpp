@@ -10,7 +10,8 @@ namespace ludo::online {
 namespace {
 
 bool isCountdown(SocketEvetns event) {
-    return event == SocketEvetns::ROLL_DICE_COUNT_DOWN || event == SocketEvetns::MATCH_MAKING_COUNT_DOWN;
+    return event == SocketEvetns::ROLL_DICE_COUNT_DOWN ||
+           event == SocketEvetns::MATCH_MAKING_COUNT_DOWN;
 }
 
 }  // namespace
@@ -18,11 +19,11 @@ bool isCountdown(SocketEvetns event) {
 void IncomingEventQueue::push(SocketResponse response) {
     if (response.eventType == SocketEvetns::ON_MESSAGE_FOUND) return pushChat(std::move(response));
     if (isCountdown(response.eventType)) {
-        auto waiting = std::find_if(match_.begin(), match_.end(), [&](const SocketResponse& queued) {
-            return queued.eventType == response.eventType;
-        });
+        auto waiting = std::find_if(
+            match_.begin(), match_.end(),
+            [&](const SocketResponse& queued) { return queued.eventType == response.eventType; });
         if (waiting != match_.end()) {
-            waiting->data = std::move(response.data);
+            waiting->handle = std::move(response.handle);
             return;
         }
     }

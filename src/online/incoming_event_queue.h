@@ -4,7 +4,7 @@
 #include <deque>
 #include <optional>
 
-#include "online/socket_request.h"
+#include "online/socket_response.h"
 
 namespace ludo::online {
 
@@ -18,7 +18,7 @@ namespace ludo::online {
 //   waits, and holds at most `kChatCapacity` entries; more are dropped, so a flood of
 //   messages can never delay a throw or a move.
 class IncomingEventQueue {
-public:
+  public:
     static constexpr std::size_t kChatCapacity = 20;
 
     void push(SocketResponse response);
@@ -29,7 +29,7 @@ public:
     // Chat and gift messages dropped since the connection was made.
     std::size_t droppedChat() const { return droppedChat_; }
 
-private:
+  private:
     void pushChat(SocketResponse response);
 
     std::deque<SocketResponse> match_;

@@ -21,7 +21,8 @@ std::optional<long long> parseDecimal(std::string_view text) {
 std::optional<long long> numberOf(const nlohmann::json& value) {
     if (value.is_number_unsigned()) {
         const auto whole = value.get<std::uint64_t>();
-        if (whole > static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) return std::nullopt;
+        if (whole > static_cast<std::uint64_t>(std::numeric_limits<long long>::max()))
+            return std::nullopt;
         return static_cast<long long>(whole);
     }
     if (value.is_number_integer()) return value.get<long long>();
@@ -39,7 +40,8 @@ std::optional<long long> numberOf(const nlohmann::json& value) {
 
 // A number that the client keeps in an int.
 std::optional<int> intOf(std::optional<long long> number) {
-    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) {
+    if (!number || *number < std::numeric_limits<int>::min() ||
+        *number > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }
     return static_cast<int>(*number);
@@ -137,7 +139,9 @@ bool matchStarts(const std::vector<PlayerObject>& players) {
 }
 
 namespace {
-bool isFace(long long face) { return face >= 1 && face <= 6; }
+bool isFace(long long face) {
+    return face >= 1 && face <= 6;
+}
 }  // namespace
 
 std::optional<DiceResult> readDiceResult(const nlohmann::json& arguments) {
@@ -155,7 +159,8 @@ std::optional<TokenMoveResult> readTokenMoveResult(const nlohmann::json& argumen
     auto userId = readText(*body, "userId");
     auto index = readNumber(*body, "tokenIndex");
     auto face = readNumber(*body, "diceNum");
-    if (!userId || !index || !face || !isFace(*face) || *index < 0 || *index > 3) return std::nullopt;
+    if (!userId || !index || !face || !isFace(*face) || *index < 0 || *index > 3)
+        return std::nullopt;
     return TokenMoveResult{*userId, static_cast<int>(*index), static_cast<int>(*face)};
 }
 
@@ -164,20 +169,65 @@ std::optional<long long> readFirstNumber(const nlohmann::json& arguments) {
     return value ? numberOf(*value) : std::nullopt;
 }
 
+std::optional<PlayerData> readPlayerData(const nlohmann::json& arguments) {
+    auto players = readPlayerObjects(arguments);
+    if (!players) return std::nullopt;
+    return PlayerData{std::move(*players), arguments.dump()};
+}
+
+std::optional<Countdown> readCountdown(const nlohmann::json& arguments) {
+    const nlohmann::json* value = firstArgument(arguments);
+    if (!value) return std::nullopt;
+    if (value->is_number()) {
+        const double seconds = value->get<double>();
+        if (!std::isfinite(seconds)) return std::nullopt;
+        return Countdown{seconds, value->dump()};
+    }
+    if (!value->is_string()) return std::nullopt;
+    const std::string& text = value->get_ref<const std::string&>();
+    double seconds = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
+    if (text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(seconds)) {
+        return std::nullopt;
+    }
+    return Countdown{seconds, text};
+}
+
+std::optional<ChatMessage> readChatMessage(const nlohmann::json& arguments) {
+    const nlohmann::json* message = firstArgument(arguments);
+    if (!message) return std::nullopt;
+    auto from = readText(*message, "from");
+    auto to = readText(*message, "to");
+    auto title = readText(*message, "title");
+    auto desc = readText(*message, "desc");
+    if (!from || !to || !title || !desc) return std::nullopt;
+    return ChatMessage{std::move(*from), std::move(*to), std::move(*title), std::move(*desc)};
+}
+
+std::optional<ServerText> readServerText(const nlohmann::json& arguments) {
+    return ServerText{arguments.dump()};
+}
+
+std::optional<nlohmann::json> readArguments(const nlohmann::json& arguments) {
+    return arguments;
+}
+
 std::optional<std::vector<int>> XorDecrypt(const std::string& dv, const std::string& userId) {
     if (userId.empty()) return std::nullopt;
     auto bytes = base64Decode(dv);
     if (!bytes) return std::nullopt;
     std::string text;
     for (std::size_t i = 0; i < bytes->size(); ++i) {
-        text += static_cast<char>((*bytes)[i] ^ static_cast<unsigned char>(userId[i % userId.size()]));
+        text +=
+            static_cast<char>((*bytes)[i] ^ static_cast<unsigned char>(userId[i % userId.size()]));
     }
     std::vector<int> faces;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = text.find(',', start);
-        const std::string_view piece =
-            std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string_view piece = std::string_view(text).substr(
+            start, comma == std::string::npos ? std::string::npos : comma - start);
         auto value = intOf(parseDecimal(piece));
         if (!value) return std::nullopt;
         faces.push_back(*value);
@@ -195,7 +245,8 @@ std::string XorEncrypt(const std::vector<int>& faces, const std::string& userId)
     }
     std::vector<unsigned char> bytes;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        bytes.push_back(static_cast<unsigned char>(text[i]) ^ static_cast<unsigned char>(userId[i % userId.size()]));
+        bytes.push_back(static_cast<unsigned char>(text[i]) ^
+                        static_cast<unsigned char>(userId[i % userId.size()]));
     }
     return base64Encode(bytes);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace ludo::online {
 
@@ -70,6 +69,42 @@ std::optional<TokenMoveResult> readTokenMoveResult(const nlohmann::json& argumen
 
 // A number given as argument 0 ("rollDiceTimer", "startRoundWaiting", "roomRoundWaiting").
 std::optional<long long> readFirstNumber(const nlohmann::json& arguments);
+
+// "playerObject" as the match reads it: the entries, and the argument list's text for the
+// search screen, which reads its waiting list from that text.
+struct PlayerData {
+    std::vector<PlayerObject> players;
+    std::string text;
+};
+std::optional<PlayerData> readPlayerData(const nlohmann::json& arguments);
+
+// "rollDiceTimer" and "startRoundWaiting": seconds left, fractions allowed, given as a JSON
+// number or the text of one, and the argument's own text, which the search screen shows.
+struct Countdown {
+    double seconds = 0;
+    std::string text;
+};
+std::optional<Countdown> readCountdown(const nlohmann::json& arguments);
+
+// "sendMessage": empty when one of the four keys is missing.
+struct ChatMessage {
+    std::string from;
+    std::string to;
+    std::string title;
+    std::string desc;
+};
+std::optional<ChatMessage> readChatMessage(const nlohmann::json& arguments);
+
+// "userReconnectMsg", "sessionMessage" and "isBotWinner" are matched on the text of the
+// whole argument list.
+struct ServerText {
+    std::string text;
+};
+std::optional<ServerText> readServerText(const nlohmann::json& arguments);
+
+// The private-room events are handed on as their parsed argument list until their
+// records are written.
+std::optional<nlohmann::json> readArguments(const nlohmann::json& arguments);
 
 // The Moves36 dice list: Base64 of the list's text with each byte XOR-ed with the
 // user id's character at the same position (modulo its length). Empty on bad input,

@@ -17,22 +17,29 @@ nlohmann::ordered_json ReconnectData::toJson() const {
 }
 
 nlohmann::ordered_json JoiningRequestData::toJson() const {
-    return {{"userId", userId},         {"roomId", roomId},
-            {"players", players},       {"color", color},
-            {"type", type},             {"gameMode", gameMode},
-            {"value", value},           {"isFree", isFree},
-            {"playerType", playerType}, {"tournamentId", tournamentId},
-            {"currentRound", currentRound}, {"remainingTable", textOrNull(remainingTable)},
-            {"RoomType", textOrNull(RoomType)}, {"RoomTime", textOrNull(RoomTime)}};
+    return {{"userId", userId},
+            {"roomId", roomId},
+            {"players", players},
+            {"color", color},
+            {"type", type},
+            {"gameMode", gameMode},
+            {"value", value},
+            {"isFree", isFree},
+            {"playerType", playerType},
+            {"tournamentId", tournamentId},
+            {"currentRound", currentRound},
+            {"remainingTable", textOrNull(remainingTable)},
+            {"RoomType", textOrNull(RoomType)},
+            {"RoomTime", textOrNull(RoomTime)}};
 }
 
 nlohmann::ordered_json DiceRequest::toJson() const {
-    return {{"isTest", isTest}, {"diceNumber", diceNumber},   {"tableId", tableId},
+    return {{"isTest", isTest}, {"diceNumber", diceNumber}, {"tableId", tableId},
             {"userId", userId}, {"playerType", playerType}, {"is_automove", is_automove}};
 }
 
 nlohmann::ordered_json TokenMoveRequest::toJson() const {
-    return {{"status", status}, {"tokenIndex", tokenIndex},   {"tableId", tableId},
+    return {{"status", status}, {"tokenIndex", tokenIndex}, {"tableId", tableId},
             {"userId", userId}, {"playerType", playerType}, {"isautomove", isautomove}};
 }
 
@@ -47,9 +54,10 @@ nlohmann::ordered_json RoomCreateRequestData::toJson() const {
 }
 
 nlohmann::ordered_json PrivateRoomJoinRequest::toJson() const {
-    return {{"userId", userId}, {"roomId", roomId},   {"players", players},   {"color", color},
-            {"type", type},     {"gameMode", gameMode}, {"value", value},     {"tableId", tableId},
-            {"isFree", isFree}, {"playerType", playerType}};
+    return {{"userId", userId},        {"roomId", roomId},   {"players", players},
+            {"color", color},          {"type", type},       {"gameMode", gameMode},
+            {"value", value},          {"tableId", tableId}, {"isFree", isFree},
+            {"playerType", playerType}};
 }
 
 nlohmann::ordered_json sendjoinRequest_data::toJson() const {
@@ -66,13 +74,21 @@ nlohmann::ordered_json apporuve_Join_data::toJson() const {
 
 std::string colorText(app::BoardColors color) {
     switch (color) {
-        case app::BoardColors::BLUE: return "Blue";
-        case app::BoardColors::YELLOW: return "Yellow";
-        case app::BoardColors::GREEN: return "Green";
-        default: return "Red";
+        case app::BoardColors::BLUE:
+            return "Blue";
+        case app::BoardColors::YELLOW:
+            return "Yellow";
+        case app::BoardColors::GREEN:
+            return "Green";
+        case app::BoardColors::RED:
+            return "Red";
     }
+    // A colour number from a damaged record is none of the four.
+    return "Red";
 }
 
-std::string gameModeText(bool isQuickMode) { return isQuickMode ? "Quick" : "Classic"; }
+std::string gameModeText(bool isQuickMode) {
+    return isQuickMode ? "Quick" : "Classic";
+}
 
 }  // namespace ludo::online

@@ -1,10 +1,9 @@
 #include "online/socket_controller.h"
 
-#include <map>
 #include <optional>
 
 #include "app/records/gametype.h"
-#include "online/incoming_payloads.h"
+#include "online/match_event_handler.h"
 #include "online/outgoing_requests.h"
 #include "platform/log/log.h"
 
@@ -20,38 +19,24 @@ constexpr double kResumeLoadingRunning = 5.0;
 constexpr double kResumeLoadingOther = 3.0;
 constexpr double kClockBlink = 0.1;
 
-const std::map<std::string, SocketEvetns, std::less<>>& queuedEvents() {
-    static const std::map<std::string, SocketEvetns, std::less<>> table = {
-        {"playerObject", SocketEvetns::PLAY_GAME},
-        {"singlePlayerObj", SocketEvetns::SINGLE_PLAYER_OBJECT},
-        {"startRoundWaiting", SocketEvetns::MATCH_MAKING_COUNT_DOWN},
-        {"rollDiceTimer", SocketEvetns::ROLL_DICE_COUNT_DOWN},
-        {"diceResult", SocketEvetns::ON_DICE_RESULT_FOUND},
-        {"moveTokenResult", SocketEvetns::ON_TOKEN_MOVE_EVENT_FOUND},
-        {"userReconnectMsg", SocketEvetns::ON_RECONNECTED},
-        {"sendMessage", SocketEvetns::ON_MESSAGE_FOUND},
-        {"getPrivateRoomDetails", SocketEvetns::ON_ROOM_DETAILS_FOUND},
-        {"isBotWinner", SocketEvetns::IS_BOT_WINNER},
-        {"onlinePlayerCount", SocketEvetns::ONLINE_PLAYER_COUNT},
-        {"sessionMessage", SocketEvetns::SESSION_MESSAGE},
-        {"reconnect_attempt", SocketEvetns::RECONNECT_ATTEMPT},
-    };
-    return table;
-}
-
 void call(const std::function<void()>& hook) {
     if (hook) hook();
 }
 
-void pass(const std::function<void(const std::string&)>& hook, const std::string& data) {
-    if (hook) hook(data);
+void pass(const std::function<void(const nlohmann::json&)>& hook, const nlohmann::json& arguments) {
+    if (hook) hook(arguments);
 }
 }  // namespace
 
-SocketController::SocketController(app::GlobalGameManager& game, const app::DeploymentSettings& settings,
-                                   SocketConnectionFactory factory, const platform::Reachability& reachability,
+SocketController::SocketController(app::GlobalGameManager& game,
+                                   const app::DeploymentSettings& settings,
+                                   SocketConnectionFactory factory,
+                                   const platform::Reachability& reachability,
                                    SocketControllerHooks hooks)
-    : game_(game), settings_(settings), factory_(std::move(factory)), reachability_(reachability),
+    : game_(game),
+      settings_(settings),
+      factory_(std::move(factory)),
+      reachability_(reachability),
       hooks_(std::move(hooks)) {
     instance = this;
 }
@@ -78,24 +63,29 @@ void SocketController::StartUp() {
     if (app::GlobalGameManager::isPreviousMatchTableFound) SetTableId(game_.matchDetails.tableId);
     socketState = SocketState::NULL_STATE;
     Connect();
-    watchdog_ = platform::MainLoop::current().every(kWatchdogInterval, [this] {
-        if (socketState == SocketState::Game_Running && !reachability_.isInternetAvailable()) {
-            closeConnection();
-            // A connection we close ourselves reports no disconnect: queue it, so that
-            // the reconnect procedure starts as it would on a lost connection.
-            socketResponse.push({SocketEvetns::DISCONNECT, ""});
-        }
-    }, life_.watch());
+    watchdog_ = platform::MainLoop::current().every(
+        kWatchdogInterval,
+        [this] {
+            if (socketState == SocketState::Game_Running && !reachability_.isInternetAvailable()) {
+                closeConnection();
+                // A connection we close ourselves reports no disconnect: queue it, so that
+                // the reconnect procedure starts as it would on a lost connection.
+                queueDisconnect();
+            }
+        },
+        life_.watch());
 }
 
 void SocketController::Connect() {
     socketState = SocketState::Connecting;
     auto& loop = platform::MainLoop::current();
     if (!loop.isPending(sendPump_)) {
-        sendPump_ = loop.every(REQUEST_SEND_DELAY, [this] { SendSocketRequest(); }, life_.watch());
+        sendPump_ = loop.every(
+            REQUEST_SEND_DELAY, [this] { SendSocketRequest(); }, life_.watch());
     }
     if (!loop.isPending(readPump_)) {
-        readPump_ = loop.every(RESPONSE_READ_DELAY, [this] { HandleSocketResponse(); }, life_.watch());
+        readPump_ = loop.every(
+            RESPONSE_READ_DELAY, [this] { HandleSocketResponse(); }, life_.watch());
     }
     ReConnect();
 }
@@ -121,13 +111,14 @@ void SocketController::bind(SocketConnection& connection, unsigned generation) {
     handlers.onConnect = [this, current] {
         if (!current()) return;
         socket_id = socketManager->socketId();
-        socketResponse.push({SocketEvetns::CONNECT, ""});
+        socketResponse.push(
+            {SocketEvetns::CONNECT, [](SocketEventReceivers& to) { to.socket.handleConnect(); }});
         connect_send_userid_emit();
     };
     handlers.onDisconnect = [this, current](const std::string& reason) {
         if (!current()) return;
         log::info("Socket disconnected = " + reason);
-        socketResponse.push({SocketEvetns::DISCONNECT, ""});
+        queueDisconnect();
     };
     handlers.onError = [](const std::string&) {};
     handlers.onEvent = [this, current](const std::string& event, const nlohmann::json& arguments) {
@@ -136,21 +127,28 @@ void SocketController::bind(SocketConnection& connection, unsigned generation) {
     connection.setHandlers(std::move(handlers));
 }
 
+void SocketController::queueDisconnect() {
+    socketResponse.push({SocketEvetns::DISCONNECT,
+                         [](SocketEventReceivers& to) { to.socket.StartReconnectProcedure(); }});
+}
+
 void SocketController::onServerEvent(const std::string& event, const nlohmann::json& arguments) {
-    const std::string data = arguments.dump();
-    if (event == "reconnect") {
-        connect_send_userid_emit();
-    } else if (event == "getPendingMatches") {
-        pass(hooks_.onPendingMatches, data);
-    } else if (event == "receiveJoinRequest") {
-        pass(hooks_.onJoinRequest, data);
-    } else if (event == "approveJoinRequest") {
-        pass(hooks_.onJoinApproved, data);
-    } else if (event == "roomRoundWaiting") {
-        handleTimerClock(arguments);
-    } else if (auto it = queuedEvents().find(event); it != queuedEvents().end()) {
-        socketResponse.push({it->second, data});
+    std::optional<SocketEventRouter::Routed> routed = router_.route(event, arguments);
+    if (!routed) return;
+    switch (routed->delivery) {
+        case Delivery::Queued:
+            socketResponse.push(std::move(routed->response));
+            break;
+        case Delivery::AtOnce:
+            deliver(routed->response);
+            break;
     }
+}
+
+void SocketController::deliver(const SocketResponse& response) {
+    if (!response.handle) return;
+    SocketEventReceivers receivers{*this, match_};
+    response.handle(receivers);
 }
 
 void SocketController::SendSocketRequest() {
@@ -167,52 +165,48 @@ void SocketController::SendSocketRequest() {
 }
 
 void SocketController::HandleSocketResponse() {
-    std::optional<SocketResponse> next = socketResponse.pop();
-    if (!next) return;
-    SocketResponse& response = *next;
-    const bool match = hooks_.matchControllerExists && hooks_.matchControllerExists();
-    switch (response.eventType) {
-        case SocketEvetns::CONNECT: handleConnect(); break;
-        case SocketEvetns::DISCONNECT: StartReconnectProcedure(); break;
-        case SocketEvetns::PLAY_GAME:
-            if (!match) break;
-            if (socketState == SocketState::ReConnecting) {
-                socketState = SocketState::Game_Running;
-                call(hooks_.closeConnectionMessage);
-            }
-            pass(hooks_.onPlayerData, response.data);
-            break;
-        case SocketEvetns::MATCH_MAKING_COUNT_DOWN:
-            if (match) pass(hooks_.onMatchStartCountdown, response.data);
-            break;
-        case SocketEvetns::ROLL_DICE_COUNT_DOWN: pass(hooks_.onTurnCountdown, response.data); break;
-        case SocketEvetns::ON_DICE_RESULT_FOUND:
-            if (match) pass(hooks_.onDiceResult, response.data);
-            break;
-        case SocketEvetns::ON_TOKEN_MOVE_EVENT_FOUND:
-            if (match) pass(hooks_.onTokenMove, response.data);
-            break;
-        case SocketEvetns::ON_RECONNECTED:
-            if (response.data.find("Reconnect Success") != std::string::npos) break;
-            LeaveTable();
-            call(hooks_.closeLoadingScreen);
-            if (hooks_.showMessage) hooks_.showMessage("Previous match not found", "OK", hooks_.returnToLudoMenu);
-            break;
-        case SocketEvetns::ON_MESSAGE_FOUND: pass(hooks_.onMessage, response.data); break;
-        case SocketEvetns::ON_ROOM_DETAILS_FOUND:
-            if (hooks_.privateRoomScreenExists && hooks_.privateRoomScreenExists()) {
-                pass(hooks_.onRoomDetails, response.data);
-            }
-            break;
-        case SocketEvetns::IS_BOT_WINNER: pass(hooks_.onBotWinner, response.data); break;
-        case SocketEvetns::SESSION_MESSAGE:
-            if (game_.matchDetails.gameMode == app::GameMode::TOURNAMENT &&
-                response.data.find("Success") == std::string::npos && hooks_.showMessage) {
-                hooks_.showMessage("Something went wrong", "OK", hooks_.returnToLudoMenu);
-            }
-            break;
-        default: break;
+    if (std::optional<SocketResponse> next = socketResponse.pop()) deliver(*next);
+}
+
+void SocketController::onPlayerData(const PlayerData& data) {
+    if (!match_ || !match_->matchControllerExists()) return;
+    if (socketState == SocketState::ReConnecting) {
+        socketState = SocketState::Game_Running;
+        call(hooks_.closeConnectionMessage);
     }
+    match_->OnPlayerDataFound(data);
+}
+
+void SocketController::onReconnectAnswer(const ServerText& answer) {
+    if (answer.text.find("Reconnect Success") != std::string::npos) return;
+    LeaveTable();
+    call(hooks_.closeLoadingScreen);
+    if (hooks_.showMessage)
+        hooks_.showMessage("Previous match not found", "OK", hooks_.returnToLudoMenu);
+}
+
+void SocketController::onSessionMessage(const ServerText& message) {
+    if (game_.matchDetails.gameMode == app::GameMode::TOURNAMENT &&
+        message.text.find("Success") == std::string::npos && hooks_.showMessage) {
+        hooks_.showMessage("Something went wrong", "OK", hooks_.returnToLudoMenu);
+    }
+}
+
+void SocketController::onRoomDetails(const nlohmann::json& arguments) {
+    if (hooks_.privateRoomScreenExists && hooks_.privateRoomScreenExists())
+        pass(hooks_.onRoomDetails, arguments);
+}
+
+void SocketController::onPendingMatches(const nlohmann::json& arguments) {
+    pass(hooks_.onPendingMatches, arguments);
+}
+
+void SocketController::onJoinRequest(const nlohmann::json& arguments) {
+    pass(hooks_.onJoinRequest, arguments);
+}
+
+void SocketController::onJoinApproved(const nlohmann::json& arguments) {
+    pass(hooks_.onJoinApproved, arguments);
 }
 
 void SocketController::handleConnect() {
@@ -253,8 +247,9 @@ platform::Routine SocketController::reconnectProcedure() {
     if (!connectionOpen()) {
         call(hooks_.closeConnectionMessage);
         if (hooks_.showTwoButtonMessage) {
-            hooks_.showTwoButtonMessage("ReConnect Attempt failed, please check your network connection", "Retry",
-                                        [this] { StartReconnectProcedure(); }, "Cancel", hooks_.returnToLudoMenu);
+            hooks_.showTwoButtonMessage(
+                "ReConnect Attempt failed, please check your network connection", "Retry",
+                [this] { StartReconnectProcedure(); }, "Cancel", hooks_.returnToLudoMenu);
         }
     }
     isPreocedureRunning = false;
@@ -290,22 +285,24 @@ void SocketController::SetTableId(const std::string& tableId) {
 
 void SocketController::OnResumeGame() {
     call(hooks_.showLoadingScreen);
-    const double delay = socketState == SocketState::Game_Running ? kResumeLoadingRunning : kResumeLoadingOther;
-    platform::MainLoop::current().after(delay, [this] { call(hooks_.closeLoadingScreen); }, life_.watch());
+    const double delay =
+        socketState == SocketState::Game_Running ? kResumeLoadingRunning : kResumeLoadingOther;
+    platform::MainLoop::current().after(
+        delay, [this] { call(hooks_.closeLoadingScreen); }, life_.watch());
 }
 
-void SocketController::handleTimerClock(const nlohmann::json& arguments) {
-    auto seconds = readFirstNumber(arguments);
+void SocketController::onTimerClock(const long long& secondsLeft) {
     platform::SceneObject* label = hooks_.timerClockLabel ? hooks_.timerClockLabel() : nullptr;
-    if (!seconds || !label) return;
-    const long long left = *seconds;
+    if (!label) return;
+    const long long left = secondsLeft;
     label->setLabel(std::to_string(left / 60) + " : " + std::to_string(left % 60));
     const bool warning = left < 60;
     label->text->color = warning ? platform::Color::hex(0xE5484D) : platform::Color::hex(0xFFFFFF);
     label->text->bold = warning;
     if (warning) {
         label->setActive(false);
-        platform::MainLoop::current().after(kClockBlink, [label] { label->setActive(true); }, label->life());
+        platform::MainLoop::current().after(
+            kClockBlink, [label] { label->setActive(true); }, label->life());
     }
 }
 
@@ -354,14 +351,17 @@ void SocketController::SendJoiningRequest() {
     body.remainingTable = match.remainingTime;
     body.RoomType = match.RoomType;
     body.RoomTime = match.RoomTime;
-    queueJson(match.gameMode == app::GameMode::TOURNAMENT ? "joinTournament" : "joinRoom", body.toJson());
+    queueJson(match.gameMode == app::GameMode::TOURNAMENT ? "joinTournament" : "joinRoom",
+              body.toJson());
 }
 
 void SocketController::RequestForMatchStatus() {
     queueJson("userReconnect", ReconnectData{userId(), TABLE_ID}.toJson());
 }
 
-void SocketController::LeaveTable() { queuePlain("leftFromTable", ""); }
+void SocketController::LeaveTable() {
+    queuePlain("leftFromTable", "");
+}
 
 void SocketController::SendDiceRequest(app::DiceNumber numberToGenerate, bool isautomove) {
     DiceRequest body;
@@ -372,7 +372,8 @@ void SocketController::SendDiceRequest(app::DiceNumber numberToGenerate, bool is
     queueJson("diceRoll", body.toJson());
 }
 
-void SocketController::SendTokenMoveEvent(const std::string& tokenStatus, int tokenIndex, bool is_Automove) {
+void SocketController::SendTokenMoveEvent(const std::string& tokenStatus, int tokenIndex,
+                                          bool is_Automove) {
     TokenMoveRequest body;
     body.status = tokenStatus;
     body.tokenIndex = tokenIndex;
@@ -382,7 +383,8 @@ void SocketController::SendTokenMoveEvent(const std::string& tokenStatus, int to
     queueJson("moveToken", body.toJson());
 }
 
-void SocketController::SendMessage(const std::string& receiverId, const std::string& title, const std::string& desc) {
+void SocketController::SendMessage(const std::string& receiverId, const std::string& title,
+                                   const std::string& desc) {
     SendMessageData body{userId(), receiverId, title, desc, TABLE_ID, userId()};
     queueJson("sendMessage", body.toJson());
     if (hooks_.showLocalMessage) hooks_.showLocalMessage(receiverId, title, desc);

@@ -8,20 +8,26 @@
 #include "app/records/dice_number.h"
 #include "app/settings/deployment_settings.h"
 #include "online/incoming_event_queue.h"
+#include "online/incoming_payloads.h"
 #include "online/socket_connection.h"
 #include "online/socket_controller_hooks.h"
+#include "online/socket_event_router.h"
 #include "online/socket_request.h"
 #include "platform/loop/main_loop.h"
 #include "platform/net/http/reachability.h"
 
 namespace ludo::online {
 
+class MatchEventHandler;
+
 // The single connection between a running networked match and its match server: two
 // queues drained by 0.2 s pumps (the incoming one keeps chat and countdowns from holding
 // up the match), the connection state, the table id, the reconnect
-// procedure, the network watchdog and the pause after the app returns.
+// procedure, the network watchdog and the pause after the app returns. Server events go
+// where the route table (`socketRoutes()`) sends them: to this client's handlers below or
+// to the match's `MatchEventHandler`.
 class SocketController {
-public:
+  public:
     static SocketController* instance;
 
     static constexpr double RESPONSE_READ_DELAY = 0.2;
@@ -36,6 +42,10 @@ public:
     SocketController& operator=(const SocketController&) = delete;
 
     SocketControllerHooks& hooks() { return hooks_; }
+    // The match's handler; events routed to the match before it is set have no effect.
+    void setMatchHandler(MatchEventHandler* handler) { match_ = handler; }
+    // Server events that no route names, since the client was made.
+    std::size_t unroutedEvents() const { return router_.unrouted(); }
 
     // Start-up of the match scene's socket client: the resumed table id, state NULL,
     // Connect(), the network watchdog.
@@ -59,7 +69,8 @@ public:
     void LeaveTable();
     void SendDiceRequest(app::DiceNumber numberToGenerate, bool isautomove);
     void SendTokenMoveEvent(const std::string& tokenStatus, int tokenIndex, bool is_Automove);
-    void SendMessage(const std::string& receiverId, const std::string& title, const std::string& desc);
+    void SendMessage(const std::string& receiverId, const std::string& title,
+                     const std::string& desc);
     void SendCreateRoomRequest();
     void GetRoomDetails(const std::string& roomId);
     void SendPrivateRoomJoiningRequst(const std::string& tableId);
@@ -69,6 +80,16 @@ public:
     // The address of the server for the match record's mode and the chosen game type.
     std::string serverUrl() const;
 
+    // Handlers of the events the route table sends to the client itself.
+    void onPlayerData(const PlayerData& data);
+    void onReconnectAnswer(const ServerText& answer);
+    void onSessionMessage(const ServerText& message);
+    void onRoomDetails(const nlohmann::json& arguments);
+    void onPendingMatches(const nlohmann::json& arguments);
+    void onJoinRequest(const nlohmann::json& arguments);
+    void onJoinApproved(const nlohmann::json& arguments);
+    void onTimerClock(const long long& secondsLeft);
+
     std::unique_ptr<SocketConnection> socketManager;
     IncomingEventQueue socketResponse;
     std::deque<SocketRequest> socketRequest;
@@ -77,11 +98,12 @@ public:
     std::string socket_id;
     bool isPreocedureRunning = false;
 
-private:
+  private:
     void bind(SocketConnection& connection, unsigned generation);
     void onServerEvent(const std::string& event, const nlohmann::json& arguments);
+    void deliver(const SocketResponse& response);
+    void queueDisconnect();
     void handleConnect();
-    void handleTimerClock(const nlohmann::json& arguments);
     void queueJson(const std::string& event, const nlohmann::ordered_json& body);
     void queuePlain(const std::string& event, const std::string& body);
     void stopPumps();
@@ -95,6 +117,8 @@ private:
     SocketConnectionFactory factory_;
     const platform::Reachability& reachability_;
     SocketControllerHooks hooks_;
+    MatchEventHandler* match_ = nullptr;
+    SocketEventRouter router_;
     unsigned generation_ = 0;
     platform::TimerId sendPump_ = 0;
     platform::TimerId readPump_ = 0;

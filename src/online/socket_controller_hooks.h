@@ -1,41 +1,38 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/scene/scene_object.h"
 
 namespace ludo::online {
 
-// What the socket client hands on to the match and its screens. Every hook may be empty;
-// the match controller, the in-match screens and the private-room screen install theirs.
+// What the socket client hands on to the in-match screens and the private-room screens
+// (the match's own events go to its `MatchEventHandler`). Every hook may be empty.
 struct SocketControllerHooks {
-    std::function<bool()> matchControllerExists;
-    std::function<void(const std::string& data)> onPlayerData;
-    std::function<void(const std::string& data)> onMatchStartCountdown;
-    std::function<void(const std::string& data)> onTurnCountdown;
-    std::function<void(const std::string& data)> onDiceResult;
-    std::function<void(const std::string& data)> onTokenMove;
-    std::function<void(const std::string& data)> onMessage;
-    std::function<void(const std::string& data)> onBotWinner;
+    // The private-room events, each with its whole argument list.
     std::function<bool()> privateRoomScreenExists;
-    std::function<void(const std::string& data)> onRoomDetails;
+    std::function<void(const nlohmann::json& arguments)> onRoomDetails;
     // Handled at once, not queued.
-    std::function<void(const std::string& data)> onPendingMatches;
-    std::function<void(const std::string& data)> onJoinRequest;
-    std::function<void(const std::string& data)> onJoinApproved;
+    std::function<void(const nlohmann::json& arguments)> onPendingMatches;
+    std::function<void(const nlohmann::json& arguments)> onJoinRequest;
+    std::function<void(const nlohmann::json& arguments)> onJoinApproved;
     // The chat message the user sends is shown locally at once.
-    std::function<void(const std::string& receiverId, const std::string& title, const std::string& desc)>
+    std::function<void(const std::string& receiverId, const std::string& title,
+                       const std::string& desc)>
         showLocalMessage;
 
     // In-match screens.
     std::function<void()> closeConnectionMessage;
     std::function<void()> showLoadingScreen;
     std::function<void()> closeLoadingScreen;
-    std::function<void(const std::string& text, const std::string& button, std::function<void()> action)>
+    std::function<void(const std::string& text, const std::string& button,
+                       std::function<void()> action)>
         showMessage;
-    std::function<void(const std::string& text, const std::string& first, std::function<void()> firstAction,
-                       const std::string& second, std::function<void()> secondAction)>
+    std::function<void(const std::string& text, const std::string& first,
+                       std::function<void()> firstAction, const std::string& second,
+                       std::function<void()> secondAction)>
         showTwoButtonMessage;
     // Leaves the match scene for the menu's LudoMenu screen.
     std::function<void()> returnToLudoMenu;

@@ -65,8 +65,8 @@ TEST_F(OnlineMatchTest, MalformedPlayerDataHasNoEffect) {
     const std::string me = kMe;
     const std::string other = kOther;
     auto start = [&](nlohmann::json first, nlohmann::json second) {
-        return nlohmann::json::array({nlohmann::json::array({std::move(first), std::move(second)})})
-            .dump();
+        return nlohmann::json::array(
+            {nlohmann::json::array({std::move(first), std::move(second)})});
     };
     const nlohmann::json good = EntryJson({.userId = me, .isturn = 1, .isStart = 1}, "T7");
     const nlohmann::json opponent = EntryJson({.userId = other, .isStart = 1}, "T7");
@@ -85,11 +85,11 @@ TEST_F(OnlineMatchTest, MalformedPlayerDataHasNoEffect) {
         entry[key] = std::move(value);
         return entry;
     };
-    const std::vector<std::string> unreadable = {
-        "not json at all",
-        "[]",
-        R"({"userId":"12"})",
-        R"([{"userId":"12"}])",
+    const std::vector<nlohmann::json> unreadable = {
+        "not a list at all",
+        nlohmann::json::array(),
+        {{"userId", "12"}},
+        nlohmann::json::array({{{"userId", "12"}}}),
         start(without(moved, "totalLifes"), opponentWins),
         start(without(moved, "userId"), opponentWins),
         start(with(moved, "fourToken", "none"), opponentWins),
@@ -98,35 +98,34 @@ TEST_F(OnlineMatchTest, MalformedPlayerDataHasNoEffect) {
         start(moved, with(opponentWins, "fourToken", nlohmann::json::array({{{"position", 3}}}))),
     };
     // Readable, but no table to sit at: no seat for the user, a player too many, no id.
-    const std::vector<std::string> badStarts = {
+    const std::vector<nlohmann::json> badStarts = {
         start(with(moved, "userId", "56"), opponentsTurn),
         nlohmann::json::array(
-            {nlohmann::json::array({moved, opponentsTurn, with(opponent, "userId", "56")})})
-            .dump(),
+            {nlohmann::json::array({moved, opponentsTurn, with(opponent, "userId", "56")})}),
         start(moved, with(opponentsTurn, "userId", "")),
     };
     EnterMatch();
-    std::vector<std::string> cases = unreadable;
+    std::vector<nlohmann::json> cases = unreadable;
     cases.insert(cases.end(), badStarts.begin(), badStarts.end());
-    for (const std::string& data : cases) {
-        driver().OnPlayerDataFound(data);
+    for (const nlohmann::json& data : cases) {
+        ServerSends("playerObject", data);
         loop.runFor(0.3);
-        EXPECT_FALSE(manager->isBoardInitialised) << data;
-        EXPECT_EQ(socket().TABLE_ID, "") << data;
-        EXPECT_EQ(socket().GetSocketState(), SocketState::WaitingForOpponent) << data;
+        EXPECT_FALSE(manager->isBoardInitialised) << data.dump();
+        EXPECT_EQ(socket().TABLE_ID, "") << data.dump();
+        EXPECT_EQ(socket().GetSocketState(), SocketState::WaitingForOpponent) << data.dump();
     }
 
     // Unreadable data during the match leaves the turn and the tokens alone.
-    ServerSends("playerObject", nlohmann::json::parse(start(good, opponent)));
+    ServerSends("playerObject", start(good, opponent));
     loop.runFor(0.3);
     ASSERT_EQ(manager->currentPlayer, &Seat(me));
-    for (const std::string& data : unreadable) {
-        driver().OnPlayerDataFound(data);
+    for (const nlohmann::json& data : unreadable) {
+        ServerSends("playerObject", data);
         loop.runFor(1.0);
-        EXPECT_EQ(manager->currentPlayer, &Seat(me)) << data;
-        EXPECT_EQ(Positions(me), (std::vector<int>{0, 0, 0, 0})) << data;
-        EXPECT_EQ(socket().TABLE_ID, "T7") << data;
-        EXPECT_TRUE(game->matchDetails.winnersList.empty()) << data;
+        EXPECT_EQ(manager->currentPlayer, &Seat(me)) << data.dump();
+        EXPECT_EQ(Positions(me), (std::vector<int>{0, 0, 0, 0})) << data.dump();
+        EXPECT_EQ(socket().TABLE_ID, "T7") << data.dump();
+        EXPECT_TRUE(game->matchDetails.winnersList.empty()) << data.dump();
     }
     loop.runFor(2.5);
     EXPECT_TRUE(results.empty());

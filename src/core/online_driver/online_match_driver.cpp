@@ -1,10 +1,8 @@
 #include "core/online_driver/online_match_driver.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "app/controller/global_game_manager.h"
@@ -24,36 +22,6 @@ using online::PlayerObject;
 
 constexpr int kMinSeats = 2;
 constexpr int kMaxSeats = 4;
-
-nlohmann::json parseArguments(const std::string& data) {
-    return nlohmann::json::parse(data, nullptr, false);
-}
-
-const nlohmann::json* firstArgument(const nlohmann::json& arguments) {
-    if (!arguments.is_array() || arguments.empty()) return nullptr;
-    return &arguments[0];
-}
-
-// Countdown seconds: a JSON number or the text of one; fractions allowed.
-std::optional<double> readSeconds(const nlohmann::json& value) {
-    double seconds = 0;
-    if (value.is_number()) {
-        seconds = value.get<double>();
-    } else if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
-        const char* end = text.data() + text.size();
-        auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
-        if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
-    } else {
-        return std::nullopt;
-    }
-    if (!std::isfinite(seconds)) return std::nullopt;
-    return seconds;
-}
-
-std::string textOf(const nlohmann::json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
-}
 
 int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
@@ -93,17 +61,12 @@ std::string OnlineMatchDriver::GetPlayerIdWhosTurn(const std::vector<PlayerObjec
     return holder ? holder->userId : "";
 }
 
-void OnlineMatchDriver::OnPlayerDataFound(const std::string& data) {
+void OnlineMatchDriver::OnPlayerDataFound(const online::PlayerData& data) {
     InGameManager* match = manager();
     if (!match) return;
-    const std::optional<std::vector<PlayerObject>> players =
-        online::readPlayerObjects(parseArguments(data));
-    if (!players) {
-        log::error("player data not readable, size = " + std::to_string(data.size()));
-        return;
-    }
+    const std::vector<PlayerObject>& players = data.players;
 
-    const std::string winner = CheckWinnerId(*players);
+    const std::string winner = CheckWinnerId(players);
     if (!winner.empty()) {
         std::vector<std::string>& winners = game_.matchDetails.winnersList;
         if (std::find(winners.begin(), winners.end(), winner) == winners.end())
@@ -117,25 +80,25 @@ void OnlineMatchDriver::OnPlayerDataFound(const std::string& data) {
         return;
     if (state == online::SocketState::WaitingForOpponent && screens_.isSearchScreenOpen &&
         screens_.isSearchScreenOpen()) {
-        if (screens_.searchScreenPlayers) screens_.searchScreenPlayers(data);
+        if (screens_.searchScreenPlayers) screens_.searchScreenPlayers(data.text);
         if (screens_.searchScreenMessage) screens_.searchScreenMessage("Waiting For Opponent");
     }
     // Before the board exists only a start can build it; a running state without a
     // board (a connection restored before the start) waits for the start as well.
     if (state == online::SocketState::WaitingForOpponent || !match->isBoardInitialised) {
-        if (!online::matchStarts(*players)) return;
-        if (!IsValidStart(*players)) {
+        if (!online::matchStarts(players)) return;
+        if (!IsValidStart(players)) {
             log::error("match start without a seat for every player, entries = " +
-                       std::to_string(players->size()));
+                       std::to_string(players.size()));
             return;
         }
         log::info("started ...");
-        socket_.SetTableId(players->front().tableId);
-        StartMatch(*players);
+        socket_.SetTableId(players.front().tableId);
+        StartMatch(players);
     }
 
-    ReadPlayerData(*players);
-    match->SwitchTurn(false, GetPlayerIdWhosTurn(*players));
+    ReadPlayerData(players);
+    match->SwitchTurn(false, GetPlayerIdWhosTurn(players));
 }
 
 bool OnlineMatchDriver::IsValidStart(const std::vector<PlayerObject>& players) const {
@@ -216,14 +179,10 @@ void OnlineMatchDriver::ReadPlayerData(const std::vector<PlayerObject>& players)
     }
 }
 
-void OnlineMatchDriver::OnMatchStartCountDownFound(const std::string& data) {
+void OnlineMatchDriver::OnMatchStartCountDownFound(const online::Countdown& left) {
     if (!manager() || !screens_.isSearchScreenOpen || !screens_.isSearchScreenOpen()) return;
-    const nlohmann::json arguments = parseArguments(data);
-    const nlohmann::json* value = firstArgument(arguments);
-    const std::optional<double> seconds = value ? readSeconds(*value) : std::nullopt;
-    if (!seconds) return;
-    if (*seconds > 0) {
-        if (screens_.searchScreenRemainingTime) screens_.searchScreenRemainingTime(textOf(*value));
+    if (left.seconds > 0) {
+        if (screens_.searchScreenRemainingTime) screens_.searchScreenRemainingTime(left.text);
         return;
     }
     if (screens_.searchScreenMessage) screens_.searchScreenMessage("Opponent waiting time out.");
@@ -231,7 +190,7 @@ void OnlineMatchDriver::OnMatchStartCountDownFound(const std::string& data) {
     if (waitTimedOut_) return;
     waitTimedOut_ = true;
     socket_.LeaveTable();
-    if (game_.matchDetails.gameMode == app::GameMode::TOURNAMENT && std::trunc(*seconds) == 0) {
+    if (game_.matchDetails.gameMode == app::GameMode::TOURNAMENT && std::trunc(left.seconds) == 0) {
         if (!socket_.hooks().showMessage) return;
         const platform::LifeWatch life = owner_.life();
         socket_.hooks().showMessage(
@@ -245,50 +204,36 @@ void OnlineMatchDriver::OnMatchStartCountDownFound(const std::string& data) {
     leavetablecalling();
 }
 
-void OnlineMatchDriver::OnPlayerTurnCountDownFound(const std::string& data) {
+void OnlineMatchDriver::OnPlayerTurnCountDownFound(const online::Countdown& left) {
     InGameManager* match = manager();
-    if (!match || !match->currentPlayer) return;
-    const nlohmann::json arguments = parseArguments(data);
-    const nlohmann::json* value = firstArgument(arguments);
-    const std::optional<double> seconds = value ? readSeconds(*value) : std::nullopt;
-    if (seconds) match->currentPlayer->ShowRemainingTime(static_cast<float>(*seconds));
+    if (match && match->currentPlayer) {
+        match->currentPlayer->ShowRemainingTime(static_cast<float>(left.seconds));
+    }
 }
 
-void OnlineMatchDriver::OnDiceResultFound(const std::string& data) {
+void OnlineMatchDriver::OnDiceResultFound(const online::DiceResult& result) {
     InGameManager* match = manager();
-    if (!match) return;
-    const std::optional<online::DiceResult> result = online::readDiceResult(parseArguments(data));
-    if (!result || result->userId == game_.playerPersonalDetails.userId) return;
-    const std::optional<rules::DiceNumber> value = rules::DiceNumberFromFace(result->diceNumber);
-    PlayerScript* seat = match->GetPlayerObject(result->userId);
+    if (!match || result.userId == game_.playerPersonalDetails.userId) return;
+    const std::optional<rules::DiceNumber> value = rules::DiceNumberFromFace(result.diceNumber);
+    PlayerScript* seat = match->GetPlayerObject(result.userId);
     if (seat && value) seat->OnDiceRollEventFound(*value);
 }
 
-void OnlineMatchDriver::OnTokenMoveEventFound(const std::string& data) {
+void OnlineMatchDriver::OnTokenMoveEventFound(const online::TokenMoveResult& result) {
     InGameManager* match = manager();
-    if (!match) return;
-    const std::optional<online::TokenMoveResult> result =
-        online::readTokenMoveResult(parseArguments(data));
-    if (!result || result->userId == game_.playerPersonalDetails.userId) return;
-    const std::optional<rules::DiceNumber> value = rules::DiceNumberFromFace(result->diceNum);
-    PlayerScript* seat = match->GetPlayerObject(result->userId);
-    if (seat && value) seat->OnTokenMoveEventFound(result->tokenIndex, *value);
+    if (!match || result.userId == game_.playerPersonalDetails.userId) return;
+    const std::optional<rules::DiceNumber> value = rules::DiceNumberFromFace(result.diceNum);
+    PlayerScript* seat = match->GetPlayerObject(result.userId);
+    if (seat && value) seat->OnTokenMoveEventFound(result.tokenIndex, *value);
 }
 
-void OnlineMatchDriver::OnMessageFound(const std::string& data) {
-    const nlohmann::json arguments = parseArguments(data);
-    const nlohmann::json* message = firstArgument(arguments);
-    if (!message) return;
-    const auto from = online::readText(*message, "from");
-    const auto to = online::readText(*message, "to");
-    const auto title = online::readText(*message, "title");
-    const auto desc = online::readText(*message, "desc");
-    if (!from || !to || !title || !desc || *from == game_.playerPersonalDetails.userId) return;
-    if (screens_.showChatMessage) screens_.showChatMessage(*from, *to, *title, *desc);
+void OnlineMatchDriver::OnMessageFound(const online::ChatMessage& message) {
+    if (message.from == game_.playerPersonalDetails.userId || !screens_.showChatMessage) return;
+    screens_.showChatMessage(message.from, message.to, message.title, message.desc);
 }
 
-void OnlineMatchDriver::OnBotFound(const std::string& data) {
-    isBotWinner = data.find("Yes") != std::string::npos;
+void OnlineMatchDriver::OnBotFound(const online::ServerText& text) {
+    isBotWinner = text.text.find("Yes") != std::string::npos;
 }
 
 void OnlineMatchDriver::leavetablecalling() {

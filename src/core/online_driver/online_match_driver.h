@@ -5,6 +5,7 @@
 
 #include "core/online_driver/online_match_screens.h"
 #include "online/incoming_payloads.h"
+#include "online/match_event_handler.h"
 #include "platform/loop/routine.h"
 
 namespace ludo::app {
@@ -29,7 +30,7 @@ class InGameManager;
 // `InGameManager::instance`; events that arrive without one have no effect, and so has
 // every event whose argument does not have the expected shape. The table is left through
 // the scene's `TableLeaver`.
-class OnlineMatchDriver {
+class OnlineMatchDriver final : public online::MatchEventHandler {
   public:
     static constexpr double kLeaveDelay = 2.0;
 
@@ -37,14 +38,14 @@ class OnlineMatchDriver {
     OnlineMatchDriver(app::GlobalGameManager& game, online::SocketController& socket,
                       OnlineMatchScreens screens, platform::SceneObject& owner);
 
-    // Each handler takes the event's argument list as JSON text.
-    void OnPlayerDataFound(const std::string& data);
-    void OnMatchStartCountDownFound(const std::string& data);
-    void OnPlayerTurnCountDownFound(const std::string& data);
-    void OnDiceResultFound(const std::string& data);
-    void OnTokenMoveEventFound(const std::string& data);
-    void OnMessageFound(const std::string& data);
-    void OnBotFound(const std::string& data);
+    // Each handler takes the record that the event's route read from its arguments.
+    void OnPlayerDataFound(const online::PlayerData& data) override;
+    void OnMatchStartCountDownFound(const online::Countdown& left) override;
+    void OnPlayerTurnCountDownFound(const online::Countdown& left) override;
+    void OnDiceResultFound(const online::DiceResult& result) override;
+    void OnTokenMoveEventFound(const online::TokenMoveResult& result) override;
+    void OnMessageFound(const online::ChatMessage& message) override;
+    void OnBotFound(const online::ServerText& text) override;
 
     static std::string CheckWinnerId(const std::vector<online::PlayerObject>& players);
     static std::string GetPlayerIdWhosTurn(const std::vector<online::PlayerObject>& players);
@@ -55,7 +56,7 @@ class OnlineMatchDriver {
     // Waits 2 s, then leaves the table towards the menu's LudoMenu screen.
     void leavetablecalling();
 
-    bool matchControllerExists() const;
+    bool matchControllerExists() const override;
 
     // "isBotWinner": a server bot won. Kept for the match; nothing reads it yet.
     bool isBotWinner = false;

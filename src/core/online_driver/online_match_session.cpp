@@ -90,27 +90,16 @@ OnlineMatchSession::OnlineMatchSession(platform::SceneObject& matchScene, Setup 
     connection_ = std::make_unique<SocketMatchConnection>(*socket_);
     driver_ = std::make_unique<OnlineMatchDriver>(setup.game, *socket_, std::move(setup.screens),
                                                   matchScene);
-    InstallHooks();
+    InstallHandlers();
 }
 
-OnlineMatchSession::~OnlineMatchSession() = default;
+OnlineMatchSession::~OnlineMatchSession() {
+    socket_->setMatchHandler(nullptr);
+}
 
-void OnlineMatchSession::InstallHooks() {
-    online::SocketControllerHooks& hooks = socket_->hooks();
-    OnlineMatchDriver& driver = *driver_;
-    hooks.matchControllerExists = [&driver] { return driver.matchControllerExists(); };
-    hooks.onPlayerData = [&driver](const std::string& data) { driver.OnPlayerDataFound(data); };
-    hooks.onMatchStartCountdown = [&driver](const std::string& data) {
-        driver.OnMatchStartCountDownFound(data);
-    };
-    hooks.onTurnCountdown = [&driver](const std::string& data) {
-        driver.OnPlayerTurnCountDownFound(data);
-    };
-    hooks.onDiceResult = [&driver](const std::string& data) { driver.OnDiceResultFound(data); };
-    hooks.onTokenMove = [&driver](const std::string& data) { driver.OnTokenMoveEventFound(data); };
-    hooks.onMessage = [&driver](const std::string& data) { driver.OnMessageFound(data); };
-    hooks.onBotWinner = [&driver](const std::string& data) { driver.OnBotFound(data); };
-    hooks.returnToLudoMenu = [] { TableLeaver::Leave(app::MainMenuScreens::LudoMenu); };
+void OnlineMatchSession::InstallHandlers() {
+    socket_->setMatchHandler(driver_.get());
+    socket_->hooks().returnToLudoMenu = [] { TableLeaver::Leave(app::MainMenuScreens::LudoMenu); };
 }
 
 }  // namespace ludo::core

@@ -38,7 +38,7 @@ class OnlineMatchSession : public platform::Behaviour {
         const platform::Reachability& reachability;
         // The in-match screens' part of the socket hooks: pop-ups, the loading and
         // connection-message screens, the Timer clock, the private-room screens. The
-        // match-driving hooks are installed here.
+        // match's own events go to the driver.
         online::SocketControllerHooks screenHooks;
         OnlineMatchScreens screens;
         // Empty: Socket.IO connections posting to the current main loop.
@@ -57,7 +57,7 @@ class OnlineMatchSession : public platform::Behaviour {
     MatchConnection& connection() { return *connection_; }
 
   private:
-    void InstallHooks();
+    void InstallHandlers();
 
     std::unique_ptr<online::SocketController> socket_;
     std::unique_ptr<SocketMatchConnection> connection_;
