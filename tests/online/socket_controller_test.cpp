@@ -250,6 +250,31 @@ TEST_F(SocketControllerTest, EveryEventOfTheProtocolHasARoute) {
     EXPECT_EQ(occurrences(log.text(), "without a route"), 0u) << log.text();
 }
 
+TEST_F(SocketControllerTest, PrivateRoomEventsAndTheLibraryReconnectAreHandledAsTheyArrive) {
+    std::vector<std::string> received;
+    auto record = [&received](const char* name) {
+        return [&received, name](const nlohmann::json& arguments) {
+            received.push_back(std::string(name) + " " + arguments.dump());
+        };
+    };
+    hooks.onPendingMatches = record("pending");
+    hooks.onJoinRequest = record("request");
+    hooks.onJoinApproved = record("approved");
+    start();
+    loop.runFor(0.5);
+    server.emitted.clear();
+    const nlohmann::json table = nlohmann::json::array({{{"tableId", "T3"}}});
+    server.latest->serverSends("getPendingMatches",
+                               nlohmann::json::array({nlohmann::json::array()}));
+    server.latest->serverSends("receiveJoinRequest", table);
+    server.latest->serverSends("approveJoinRequest", table);
+    server.latest->serverSends("reconnect", nlohmann::json::array());
+    EXPECT_EQ(received, (std::vector<std::string>{"pending [[]]", R"(request [{"tableId":"T3"}])",
+                                                  R"(approved [{"tableId":"T3"}])"}));
+    EXPECT_EQ(server.events(), (std::vector<std::string>{"connnectsenduserid"}));
+    EXPECT_TRUE(controller->socketResponse.empty());
+}
+
 TEST_F(SocketControllerTest, ACountdownTickingFiveTimesASecondTakesOneTurnOfThePumpAtATime) {
     start();
     loop.runFor(0.5);

@@ -27,9 +27,9 @@ class InGameManager;
 // Drives a networked match from the server's events: the start, the seats' data and
 // token table, the turn, the other players' throws and moves, the countdowns, chat,
 // the winner, and leaving the table. The match controller is the scene's
-// `InGameManager::instance`; events that arrive without one have no effect, and so has
-// every event whose argument does not have the expected shape. The table is left through
-// the scene's `TableLeaver`.
+// `InGameManager::instance`; events that arrive without one have no effect. An event whose
+// arguments its route cannot read never reaches the driver. The table is left through the
+// scene's `TableLeaver`.
 class OnlineMatchDriver final : public online::MatchEventHandler {
   public:
     static constexpr double kLeaveDelay = 2.0;
