@@ -81,6 +81,8 @@ class SocketController {
     std::string serverUrl() const;
 
     // Handlers of the events the route table sends to the client itself.
+    // A reconnected connection is running again with the first player data; the match
+    // then gets the data.
     void onPlayerData(const PlayerData& data);
     void onReconnectAnswer(const ServerText& answer);
     void onSessionMessage(const ServerText& message);
@@ -88,6 +90,7 @@ class SocketController {
     void onPendingMatches(const nlohmann::json& arguments);
     void onJoinRequest(const nlohmann::json& arguments);
     void onJoinApproved(const nlohmann::json& arguments);
+    // The Timer game's clock label.
     void onTimerClock(const long long& secondsLeft);
 
     std::unique_ptr<SocketConnection> socketManager;
