@@ -3,14 +3,19 @@
 #include <nlohmann/json.hpp>
 
 #include "account/account_result.h"
+#include "account/refer_balance.h"
 #include "api/answer_reader.h"
 #include "api/payment_gateway_fetch.h"
 #include "api/referral_count_fetch.h"
 #include "api/social_link_fetch.h"
 #include "api/transaction_total_fetch.h"
 #include "api/utility_my.h"
+#include "app/controller/global_game_manager.h"
 #include "fuzz/fuzz_input.h"
 #include "online/rooms/room_list.h"
+#include "platform/loop/main_loop.h"
+#include "platform/scene/scene.h"
+#include "platform/store/memory_key_value_store.h"
 
 namespace ludo::fuzz {
 
@@ -19,8 +24,16 @@ namespace {
 using account::AccountResult;
 using api::AnswerReader;
 
+// The controller the account answers write to, fresh for each input.
+struct Controller {
+    platform::MainLoop loop;
+    platform::Scene scene;
+    platform::MemoryKeyValueStore store;
+    app::GlobalGameManager game{scene, store};
+};
+
 // The account that sign-in, registration and device-change answers carry.
-void account(std::string_view body) {
+void signedInAccount(std::string_view body) {
     const auto answer = AnswerReader::object(body);
     if (!answer) return;
     const nlohmann::json result = AccountResult::Of(*answer);
@@ -29,9 +42,15 @@ void account(std::string_view body) {
     AccountResult::ReadWinCounters(result, record);
     if (const auto amount = AccountResult::ReferredAmount(result))
         AccountResult::AddToBalance(record, *amount);
-    if (const auto date = AnswerReader::text(result, "lastSpinDate"))
-        AccountResult::LastSpinMilliseconds(*date);
+    Controller controller;
+    AccountResult::ReadLastSpinDate(result, controller.game);
     AccountResult::Reason(*answer);
+}
+
+// The answer to a referral credit, applied to the signed-in account's balance.
+void referralCredit(std::string_view body) {
+    Controller controller;
+    account::ReferBalance::OnAnswer(std::string(body), "", 10);
 }
 
 void rooms(std::string_view body) {
@@ -70,8 +89,9 @@ void paymentGateways(std::string_view body) {
 
 void fuzzOne(std::string_view input) {
     using Reader = void (*)(std::string_view);
-    static constexpr Reader kReaders[] = {account,      rooms,       dateAndTime,    referrals,
-                                          transactions, socialLinks, paymentGateways};
+    static constexpr Reader kReaders[] = {signedInAccount, rooms,         dateAndTime,
+                                          referrals,       transactions,  socialLinks,
+                                          paymentGateways, referralCredit};
     const Choice choice = choose(input, std::size(kReaders));
     kReaders[choice.reader](choice.input);
 }
