@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/screens/screen_parameters.h"
+#include "app/screens/screen_opening.h"
 
 namespace ludo::account {
 

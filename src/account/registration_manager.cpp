@@ -83,9 +83,8 @@ void RegistrationManager::onDestroy() {
 // ---------------------------------------------------------------------------------
 // Pages
 
-void RegistrationManager::OnScreenParameters(const app::ScreenParameters& parameters) {
-    ShowScreen(
-        app::ScreenParameter<RegistrationScreens>(parameters, 0, RegistrationScreens::Login));
+void RegistrationManager::OnOpening(const app::RegistrationOpening& opening) {
+    ShowScreen(opening.page);
 }
 
 void RegistrationManager::ShowScreen(RegistrationScreens screenName) {
@@ -196,11 +195,8 @@ std::string RegistrationManager::inputText(RegistrationScreens page, const char*
 
 void RegistrationManager::OnClickOnButton(const std::string& eventType,
                                           RegistrationScreens screenName) {
-    app::UiSounds::PlayClick();
-    if (auto* menu = app::MainMenuController::instance) {
-        if (menu->ISButtonLock()) return;
-        menu->ToggleButtonLock(true);
-    }
+    app::MainMenuController* menu = app::MainMenuController::instance;
+    if (menu && !menu->buttonLock().TakeTap()) return;
     act(eventType, screenName);
 }
 

@@ -12,7 +12,7 @@
 #include "app/records/player_personal_details.h"
 #include "app/screens/registration_screens.h"
 #include "app/screens/screen_back_action.h"
-#include "app/screens/screen_parameters_receiver.h"
+#include "app/screens/screen_opening.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene_object.h"
 
@@ -22,7 +22,7 @@ namespace ludo::account {
 // mobile, forgotten password, mobile entry, and the page behind the terms), every
 // button of every page, and the answers of the account requests they send.
 class RegistrationManager : public platform::Behaviour,
-                            public app::ScreenParametersReceiver,
+                            public app::OpenedWith<app::RegistrationOpening>,
                             public app::ScreenBackAction {
   public:
     using PageTemplate = std::function<void(platform::SceneObject& page)>;
@@ -74,7 +74,7 @@ class RegistrationManager : public platform::Behaviour,
     // The first page shown in the screen, if any.
     std::optional<app::RegistrationScreens> getActiveScreen() const;
 
-    void OnScreenParameters(const app::ScreenParameters& parameters) override;
+    void OnOpening(const app::RegistrationOpening& opening) override;
     bool OnBackAction() override;
     void onDestroy() override;
 

@@ -180,14 +180,10 @@ void SettingsManager::OnSelectTheme(int themeNumber) {
 bool SettingsManager::lockButtons() const {
     if (currentScene == app::GameScenes::InGame) {
         match_ui::InGameUiManager* screens = match_ui::InGameUiManager::instance;
-        if (!screens || screens->ISButtonLock()) return false;
-        screens->ToggleButtonLock(true);
-        return true;
+        return screens && screens->buttonLock().TakeTap();
     }
     app::MainMenuController* menu = app::MainMenuController::instance;
-    if (!menu || menu->ISButtonLock()) return false;
-    menu->ToggleButtonLock(true);
-    return true;
+    return menu && menu->buttonLock().TakeTap();
 }
 
 void SettingsManager::openWebPage(const char* path) const {
@@ -241,7 +237,6 @@ void SettingsManager::OnClickOnButton(const std::string& eventName) {
     } else {
         log::info("UnHandlled Event found in SettingsManager = " + eventName);
     }
-    app::UiSounds::PlayClick();
 }
 
 }  // namespace ludo::account

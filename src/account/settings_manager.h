@@ -47,7 +47,7 @@ class SettingsManager : public platform::Behaviour {
     void start(const std::string& clientVersion);
     void selectBoard(int themeNumber);
     void selectToken(int tokennumber);
-    // The button lock of the scene the screen is in; false while it is set.
+    // The tap of the scene the screen is in (click and lock); false while it is locked.
     bool lockButtons() const;
     void openWebPage(const char* path) const;
 };

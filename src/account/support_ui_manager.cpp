@@ -47,9 +47,7 @@ SupportUiManager& SupportUiManager::Build(platform::SceneObject& screen) {
 
 void SupportUiManager::OnClickOnButton(const std::string& eventName) {
     app::MainMenuController* menu = app::MainMenuController::instance;
-    if (!menu || menu->ISButtonLock()) return;
-    app::UiSounds::PlayClick();
-    menu->ToggleButtonLock(true);
+    if (!menu || !menu->buttonLock().TakeTap()) return;
     if (eventName == "back") {
         menu->ShowScreen(app::MainMenuScreens::Settings);
     } else if (eventName == "submit") {

@@ -23,13 +23,27 @@ void closeScreen(InGameScreens screen) {
     if (InGameUiManager::instance) InGameUiManager::instance->DestroyOldScreen(screen);
 }
 
+// The connection notice: its text is the one it was opened with.
+class SocketMessageScript : public platform::Behaviour,
+                            public app::OpenedWith<app::SocketMessageOpening> {
+  public:
+    explicit SocketMessageScript(platform::SceneObject& text) : text_(text) {}
+    void OnOpening(const app::SocketMessageOpening& opening) override {
+        text_.setLabel(opening.text);
+    }
+
+  private:
+    platform::SceneObject& text_;
+};
+
 void buildSocketMessage(platform::SceneObject& screen) {
     screen.position = {0, 200};
     screen.size = {UiStyle::cardWidth, 240};
     screen.picture.emplace();
     screen.picture->sprite = platform::media::sprites::kPopup;
-    ScreenLayout::Label(screen, "Text", "", {0, 0}, {UiStyle::cardWidth - 2 * UiStyle::margin, 200},
-                        UiStyle::body);
+    platform::SceneObject& text = ScreenLayout::Label(
+        screen, "Text", "", {0, 0}, {UiStyle::cardWidth - 2 * UiStyle::margin, 200}, UiStyle::body);
+    screen.addBehaviour<SocketMessageScript>(text);
 }
 
 struct Placeholder {

@@ -228,7 +228,7 @@ app::ScreenLayers InGameUiManager::GetScreenLayer(InGameScreens screenName) {
     }
 }
 
-void InGameUiManager::ShowScreen(InGameScreens screenName, app::ScreenParameters otherParameters) {
+void InGameUiManager::showScreen(InGameScreens screenName, app::ScreenHandOver handOver) {
     log::info("screen load game des =" + std::string(app::InGameScreensName(screenName)));
     ToggleButtonLock(true);
     const ScreenLayers layer = GetScreenLayer(screenName);
@@ -236,33 +236,27 @@ void InGameUiManager::ShowScreen(InGameScreens screenName, app::ScreenParameters
     for (app::ScreenScript* screen : layers_.screensIn(layer)) {
         if (screen->GetScreenType() == static_cast<int>(screenName)) {
             sameWasOpen = true;
-            if (screenName == InGameScreens::SocketMessage) {
-                if (auto* text = screen->object().child("Text")) {
-                    text->setLabel(app::ScreenParameter<std::string>(otherParameters, 0));
-                }
-            }
+            // The connection notice being replaced shows the new text until it is gone.
+            if (screenName == InGameScreens::SocketMessage && handOver) handOver(screen->object());
         }
         screen->ToggleScreen(false);
     }
     if (sameWasOpen) {
-        app::ScreenLayerSet::showLater(*this, screenName, std::move(otherParameters),
-                                       kNextScreenDelay, life_);
+        app::ScreenLayerSet::showLater(
+            [this, screenName, handOver = std::move(handOver)] {
+                showScreen(screenName, handOver);
+            },
+            kNextScreenDelay, life_);
         return;
     }
-    app::ScreenScript& screen = layers_.open(
+    layers_.open(
         layer, TemplateName(screenName), app::InGameScreensName(screenName),
         static_cast<int>(screenName),
         [this, screenName](platform::SceneObject& plain) {
             ScreenLayout::PlainScreen(plain, std::string(app::InGameScreensName(screenName)),
                                       [this, screenName] { DestroyOldScreen(screenName); });
         },
-        otherParameters);
-    // The connection notice shows its first parameter as its text.
-    if (screenName == InGameScreens::SocketMessage) {
-        if (auto* text = screen.object().child("Text")) {
-            text->setLabel(app::ScreenParameter<std::string>(otherParameters, 0));
-        }
-    }
+        handOver);
 }
 
 void InGameUiManager::DestroyOldScreen(InGameScreens screenName) {
@@ -288,15 +282,17 @@ InGameScreens InGameUiManager::GetDestroyableScreen() const {
 void InGameUiManager::ShowMessage(std::string text, app::ScreenAction action,
                                   std::string okButtonText) {
     ShowScreen(InGameScreens::Message,
-               {true, std::move(text), std::move(action), std::move(okButtonText)});
+               app::MessageOpening::OneButton(std::move(text), std::move(action),
+                                              std::move(okButtonText)));
 }
 
 void InGameUiManager::ShowMessage(std::string text, app::ScreenAction onClickOnYes,
                                   app::ScreenAction onClickOnNo, std::string yesButtonText,
                                   std::string noButtontext) {
     ShowScreen(InGameScreens::Message,
-               {false, std::move(text), std::move(onClickOnYes), std::move(onClickOnNo),
-                std::move(yesButtonText), std::move(noButtontext)});
+               app::MessageOpening::TwoButtons(std::move(text), std::move(onClickOnYes),
+                                               std::move(onClickOnNo), std::move(yesButtonText),
+                                               std::move(noButtontext)));
 }
 
 void InGameUiManager::Show_JoinRequest_Message(std::string text, app::ScreenAction onClickOnYes,
@@ -304,8 +300,9 @@ void InGameUiManager::Show_JoinRequest_Message(std::string text, app::ScreenActi
                                                std::string yesButtonText,
                                                std::string noButtontext) {
     ShowScreen(InGameScreens::JoinRequest_msg,
-               {false, std::move(text), std::move(onClickOnYes), std::move(onClickOnNo),
-                std::move(yesButtonText), std::move(noButtontext)});
+               app::MessageOpening::TwoButtons(std::move(text), std::move(onClickOnYes),
+                                               std::move(onClickOnNo), std::move(yesButtonText),
+                                               std::move(noButtontext)));
 }
 
 void InGameUiManager::ToggleLeaveRoomButton(bool isShow) {
@@ -357,9 +354,7 @@ void InGameUiManager::leaveFor(app::MainMenuScreens screen) const {
 }
 
 void InGameUiManager::OnClickOnButton(const std::string& eventName) {
-    app::UiSounds::PlayClick();
-    if (ISButtonLock()) return;
-    ToggleButtonLock(true);
+    if (!lock_.TakeTap(kTapClick)) return;
     if (eventName == "info") {
         const bool quick = matchDetails && matchDetails->isQuickMode;
         ShowPopUp(*infoPopup, std::string("variation: ") + (quick ? "Quick" : "Classic"));
@@ -439,9 +434,7 @@ platform::Routine InGameUiManager::popUpRoutine(platform::SceneObject& popUp) {
 }
 
 void InGameUiManager::OnBackKey() {
-    if (ISButtonLock()) return;
-    ToggleButtonLock(true);
-    app::UiSounds::PlayClick();
+    if (!lock_.TakeTap()) return;
     const InGameScreens top = GetDestroyableScreen();
     switch (top) {
         case InGameScreens::JoinRequest_msg:

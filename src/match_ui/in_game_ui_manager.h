@@ -8,7 +8,7 @@
 #include "app/screens/in_game_screens.h"
 #include "app/screens/screen_layer_set.h"
 #include "app/screens/screen_layers.h"
-#include "app/screens/screen_parameters.h"
+#include "app/screens/screen_opening.h"
 #include "platform/loop/main_loop.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene_object.h"
@@ -23,6 +23,8 @@ class InGameUiManager : public platform::Behaviour {
   public:
     static InGameUiManager* instance;
     static constexpr double kNextScreenDelay = 0.2;
+    // The match's buttons click on every tap, also while they are locked.
+    static constexpr app::ButtonLock::TapClick kTapClick = app::ButtonLock::TapClick::Always;
     static constexpr int kChatCooldownSeconds = 30;
     static constexpr int kCanvasOrder = 1000;
 
@@ -39,7 +41,12 @@ class InGameUiManager : public platform::Behaviour {
     // subscription, the music, the cover and the opening screen.
     void Start();
 
-    void ShowScreen(app::InGameScreens screenName, app::ScreenParameters otherParameters = {});
+    void ShowScreen(app::InGameScreens screenName) { showScreen(screenName, {}); }
+    // Opens a screen that takes an opening (`MessageOpening`, `SocketMessageOpening`).
+    template <typename Opening>
+    void ShowScreen(app::InGameScreens screenName, Opening opening) {
+        showScreen(screenName, app::HandOver(std::move(opening)));
+    }
     void DestroyOldScreen(app::InGameScreens screenName);
     bool IsScreenActive(app::InGameScreens screenName) const;
     platform::SceneObject* GetScreen(app::InGameScreens screenName) const;
@@ -57,6 +64,7 @@ class InGameUiManager : public platform::Behaviour {
     void ToggleButtonLock(bool isLock) { lock_.Toggle(isLock); }
     void UnlockButtonEvents() { lock_.Unlock(); }
     bool ISButtonLock() const { return lock_.IsLocked(); }
+    app::ButtonLock& buttonLock() { return lock_; }
 
     void ToggleLeaveRoomButton(bool isShow);
     void DestroyGameHidePanel();
@@ -92,6 +100,7 @@ class InGameUiManager : public platform::Behaviour {
     int time_emoji = 0;
 
   private:
+    void showScreen(app::InGameScreens screenName, app::ScreenHandOver handOver);
     void buildTopBar();
     platform::SceneObject& buildSmallPopUp(std::string name);
     void ShowPopUp(platform::SceneObject& popUp, std::string text);

@@ -79,10 +79,8 @@ void MatchResult::StartScreen(const std::function<void()>& showPlayersDetails) {
 }
 
 void MatchResult::OnClickOnButton(const std::string& eventName) {
-    app::UiSounds::PlayClick();
     InGameUiManager* screens = InGameUiManager::instance;
-    if (!screens || screens->ISButtonLock()) return;
-    screens->ToggleButtonLock(true);
+    if (!screens || !screens->buttonLock().TakeTap(InGameUiManager::kTapClick)) return;
     if (eventName == "back" || eventName == "home") {
         if (MatchControl* match = MatchControl::current())
             match->LoadMainMenu(app::MainMenuScreens::LudoMenu);

@@ -55,11 +55,10 @@ void SetingsInGame::UpdateData() {
 }
 
 void SetingsInGame::OnClickOnButton(const std::string& eventName) {
-    app::UiSounds::PlayClick();
     InGameUiManager* screens = InGameUiManager::instance;
     app::GlobalGameManager* controller = app::GlobalGameManager::instance;
-    if (!screens || !controller || screens->ISButtonLock()) return;
-    screens->ToggleButtonLock(true);
+    if (!screens || !controller || !screens->buttonLock().TakeTap(InGameUiManager::kTapClick))
+        return;
     if (eventName == "back") {
         screens->DestroyOldScreen(app::InGameScreens::Settings);
         return;

@@ -51,13 +51,13 @@ TEST_F(MatchScreens, EveryScreenOpensInItsLayerAndCloses) {
 
 TEST_F(MatchScreens, ASecondSocketMessageUpdatesTheFirstClosesItAndOpensAFreshOneLater) {
     enterMatch();
-    ui().ShowScreen(InGameScreens::SocketMessage, {std::string("Connecting...")});
+    ui().ShowScreen(InGameScreens::SocketMessage, app::SocketMessageOpening{"Connecting..."});
     platform::SceneObject* first = screenAt(1, "SocketMessage");
     ASSERT_NE(first, nullptr);
     platform::SceneObject* firstText = first->find("Text");
     EXPECT_EQ(firstText->label(), "Connecting...");
 
-    ui().ShowScreen(InGameScreens::SocketMessage, {std::string("Reconnecting...")});
+    ui().ShowScreen(InGameScreens::SocketMessage, app::SocketMessageOpening{"Reconnecting..."});
     EXPECT_EQ(firstText->label(), "Reconnecting...");
     EXPECT_TRUE(first->destroyed());
     EXPECT_FALSE(ui().IsScreenActive(InGameScreens::SocketMessage));

@@ -172,6 +172,11 @@ void GlobalGameManager::SetSettingsData(SettingsData dataToAssign) {
     PlayerPrefsData::SaveData(PrefsKey::SettingsData, toStoredText(settingsData));
 }
 
+void GlobalGameManager::OpenWalletDirectlyOn(bool isAddMoney) {
+    isopenaddmoney = isAddMoney;
+    Direct_wallet = true;
+}
+
 void GlobalGameManager::LogOut() {
     PlayerPersonalDetails& p = playerPersonalDetails;
     p.userId.clear();

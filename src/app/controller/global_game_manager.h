@@ -63,6 +63,12 @@ public:
     SettingsData& GetSettingsData() { return settingsData; }
     void SetSettingsData(SettingsData dataToAssign);
 
+    // Hand-offs to screens that open next. The wallet opens straight on adding money
+    // (true) or withdrawing (false); it clears `Direct_wallet` when it has done so.
+    void OpenWalletDirectlyOn(bool isAddMoney);
+    // The leaderboard opens on the referral board (true) or the winners board.
+    void OpenLeaderboardOn(bool isReferralBoard) { is_referalleaderboard = isReferralBoard; }
+
     // Resets the in-memory user; the store keeps the old user unless the caller erases it.
     void LogOut();
     // The sign-out of the side menu and the settings screen: LogOut and erase the store.

@@ -1,10 +1,10 @@
 #include "app/menu/hot_to_play_script.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "app/screens/main_menu_controller.h"
+#include "app/screens/layout_box.h"
 #include "app/screens/screen_layout.h"
-#include "app/screens/ui_sounds.h"
 #include "app/screens/ui_style.h"
 #include "platform/log/log.h"
 
@@ -13,6 +13,7 @@ namespace ludo::app {
 namespace {
 
 using Kind = ScreenLayout::ButtonKind;
+using Slot = LayoutSlot;
 
 constexpr const char* kPages[] = {
     "Tap the dice when it is your turn to throw it.",
@@ -26,34 +27,46 @@ constexpr const char* kPages[] = {
     "The first player to bring every token home wins the match.",
 };
 
+constexpr float kPageTopSpace = 60;
+constexpr float kButtonsY = -400;
+
+void buildPage(platform::SceneObject& pages, int number) {
+    const float width = UiStyle::contentWidth - 2 * UiStyle::margin;
+    platform::SceneObject& page = ScreenLayout::Panel(pages, "Page" + std::to_string(number),
+                                                      {0, 200}, {UiStyle::contentWidth, 800});
+    platform::SceneObject& count = ScreenLayout::Label(
+        page, "Number", std::to_string(number) + " / " + std::to_string(std::size(kPages)), {},
+        {width, 80}, UiStyle::small);
+    count.text->color = UiStyle::secondaryText;
+    platform::SceneObject& text =
+        ScreenLayout::Label(page, "Text", kPages[number - 1], {}, {width, 400}, UiStyle::title);
+    LayoutBox::Column(LayoutArea::Inside(page).Padded(0, kPageTopSpace, 0, 0), kPageTopSpace,
+                      {Slot::Fixed(count), Slot::Fixed(text)});
+}
+
 }  // namespace
 
-HotToPlayScript& HotToPlayScript::Build(platform::SceneObject& screen) {
-    HotToPlayScript& script = screen.addBehaviour<HotToPlayScript>();
-    const auto wire = [&script](const char* event) {
-        return [&script, event = std::string(event)] { script.OnClickOnButton(event); };
-    };
-    ScreenLayout::PlainScreen(screen, "How to Play", wire("back"));
-    script.pages = &screen.addChild("Pages");
-    const float width = UiStyle::contentWidth - 2 * UiStyle::margin;
-    int number = 1;
-    for (const char* text : kPages) {
-        platform::SceneObject& page = ScreenLayout::Panel(
-            *script.pages, "Page" + std::to_string(number), {0, 200}, {UiStyle::contentWidth, 800});
-        ScreenLayout::Label(page, "Number",
-                            std::to_string(number) + " / " + std::to_string(std::size(kPages)),
-                            {0, 300}, {width, 80}, UiStyle::small)
-            .text->color = UiStyle::secondaryText;
-        ScreenLayout::Label(page, "Text", text, {0, 0}, {width, 400}, UiStyle::title);
-        ++number;
-    }
-    const float buttonsY = -400;
-    const float half = (UiStyle::contentWidth - UiStyle::gap) / 2;
-    const platform::Vec2 size{half, UiStyle::tapHeight};
-    ScreenLayout::Button(screen, "Pre", "Previous", {-(half + UiStyle::gap) / 2, buttonsY}, size,
-                         Kind::Secondary, wire("Pre"));
-    ScreenLayout::Button(screen, "Next", "Next", {(half + UiStyle::gap) / 2, buttonsY}, size,
-                         Kind::Primary, wire("Next"));
+HotToPlayScript::Parts HotToPlayScript::buildParts(platform::SceneObject& screen) {
+    ScreenLayout::PlainScreen(screen, "How to Play", {});
+    platform::SceneObject& pages = screen.addChild("Pages");
+    for (int number = 1; number <= static_cast<int>(std::size(kPages)); ++number)
+        buildPage(pages, number);
+    const platform::Vec2 half{(UiStyle::contentWidth - UiStyle::gap) / 2, UiStyle::tapHeight};
+    platform::SceneObject& previous =
+        ScreenLayout::Button(screen, "Pre", "Previous", {}, half, Kind::Secondary, {});
+    platform::SceneObject& next =
+        ScreenLayout::Button(screen, "Next", "Next", {}, half, Kind::Primary, {});
+    LayoutBox::Row({{0, kButtonsY}, {UiStyle::contentWidth, UiStyle::tapHeight}}, UiStyle::gap,
+                   {Slot::Fixed(previous), Slot::Fixed(next)});
+    return {pages, previous, next};
+}
+
+HotToPlayScript& HotToPlayScript::Build(platform::SceneObject& screen, Context context) {
+    const Parts parts = buildParts(screen);
+    HotToPlayScript& script = screen.addBehaviour<HotToPlayScript>(context, parts);
+    screen.find("TitleBar/BackButton")->button->onClick = script.tapOn("back");
+    parts.previous.button->onClick = script.tapOn("Pre");
+    parts.next.button->onClick = script.tapOn("Next");
     script.showPage();
     return script;
 }
@@ -63,12 +76,8 @@ int HotToPlayScript::CurrentPage() const {
 }
 
 void HotToPlayScript::OnClickOnButton(const std::string& eventName) {
-    MainMenuController* menu = MainMenuController::instance;
-    if (!menu || menu->ISButtonLock()) return;
-    UiSounds::PlayClick();
-    menu->ToggleButtonLock(true);
     if (eventName == "back") {
-        menu->ShowScreen(MainMenuScreens::MainMenu);
+        context_.screens.ShowScreen(MainMenuScreens::MainMenu);
     } else if (eventName == "Next") {
         if (scrollPosition < 1) scrollPosition = std::min(1.0f, scrollPosition + kPageStep);
         showPage();
@@ -83,7 +92,7 @@ void HotToPlayScript::OnClickOnButton(const std::string& eventName) {
 void HotToPlayScript::showPage() {
     const int current = CurrentPage();
     int index = 0;
-    for (const auto& page : pages->children()) page->setActive(index++ == current);
+    for (const auto& page : parts_.pages.children()) page->setActive(index++ == current);
 }
 
 }  // namespace ludo::app

@@ -64,16 +64,17 @@ platform::SceneObject& swatch(platform::SceneObject& parent, std::string name, i
 void LocalPlayerSelectionScript::Register() {
     platform::TemplateRegistry::instance().add(
         std::string(MainMenuScreensName(MainMenuScreens::LocalPlayerSelection)),
-        [](platform::SceneObject& screen) { Build(screen); });
+        ScreenTemplate<MainMenuController, LocalPlayerSelectionScript>());
 }
 
-LocalPlayerSelectionScript& LocalPlayerSelectionScript::Build(platform::SceneObject& screen) {
+LocalPlayerSelectionScript::LocalPlayerSelectionScript(Context context)
+    : ScreenBase(context), matchDetails(context.controller.GetMatchDetails()) {}
+
+LocalPlayerSelectionScript& LocalPlayerSelectionScript::Build(platform::SceneObject& screen,
+                                                              Context context) {
     using Kind = ScreenLayout::ButtonKind;
-    LocalPlayerSelectionScript& script = screen.addBehaviour<LocalPlayerSelectionScript>(
-        GlobalGameManager::instance->GetMatchDetails());
-    auto event = [&script](const char* name) {
-        return [&script, name] { script.OnClickOnButton(name); };
-    };
+    LocalPlayerSelectionScript& script = screen.addBehaviour<LocalPlayerSelectionScript>(context);
+    auto event = [&script](const char* name) { return script.tapOn(name); };
     ScreenLayout::PlainScreen(screen, "Local Game", event("back"));
 
     // Player count.
@@ -216,7 +217,7 @@ void LocalPlayerSelectionScript::selectTwoPlayerOption(bool first) {
     other->child("Background")->setActive(false);
     fillNames({chosen->child("Player1"), chosen->child("Player2")});
     matchDetails.userChoosenColor = first ? BoardColors::BLUE : BoardColors::RED;
-    if (GlobalGameManager::instance) GlobalGameManager::instance->playersName.clear();
+    context_.controller.playersName.clear();
     isSelectTwoPlayerFirst = first;
 }
 
@@ -261,7 +262,7 @@ void LocalPlayerSelectionScript::applyThreePlayerColors() {
 }
 
 void LocalPlayerSelectionScript::SetName() {
-    GlobalGameManager& controller = *GlobalGameManager::instance;
+    GlobalGameManager& controller = context_.controller;
     controller.playersName.clear();
     for (std::size_t i = 0; i < nameInputs.size(); ++i) {
         const std::string& typed = nameInputs[i]->input->text;
@@ -274,16 +275,13 @@ void LocalPlayerSelectionScript::SetName() {
 }
 
 void LocalPlayerSelectionScript::OnClickOnButton(const std::string& eventName) {
-    MainMenuController* menu = MainMenuController::instance;
-    if (!menu || menu->ISButtonLock()) return;
-    UiSounds::PlayClick();
-    menu->ToggleButtonLock(true);
+    MainMenuController& menu = context_.screens;
     if (eventName == "play") {
         SetName();
-        GlobalGameManager::instance->SetMatchDetails(matchDetails);
-        menu->LoadInGameScene();
+        context_.controller.SetMatchDetails(matchDetails);
+        menu.LoadInGameScene();
     } else if (eventName == "back") {
-        menu->ShowScreen(MainMenuScreens::LudoMenu);
+        menu.ShowScreen(MainMenuScreens::LudoMenu);
     } else if (eventName == "first") {
         SelectTwoPlayerFirstColor();
     } else if (eventName == "second") {
@@ -291,6 +289,11 @@ void LocalPlayerSelectionScript::OnClickOnButton(const std::string& eventName) {
     } else {
         log::info("UnHandlled Event found in MainHandller = " + eventName);
     }
+}
+
+bool LocalPlayerSelectionScript::OnBackAction() {
+    context_.screens.ShowScreen(MainMenuScreens::MainMenu);
+    return true;
 }
 
 }  // namespace ludo::app

@@ -5,20 +5,21 @@
 #include <vector>
 
 #include "app/records/match_details.h"
-#include "platform/scene/behaviour.h"
+#include "app/screens/main_menu_controller.h"
+#include "app/screens/screen_base.h"
 #include "platform/scene/scene_object.h"
 
 namespace ludo::app {
 
 // The local game screen: two to four people on one phone choose the player count, a
 // colour arrangement and their names, and start the match.
-class LocalPlayerSelectionScript : public platform::Behaviour {
+class LocalPlayerSelectionScript : public ScreenBase<MainMenuController> {
   public:
     // Lays out the screen in `screen`, attaches its script and loads its first choice.
-    static LocalPlayerSelectionScript& Build(platform::SceneObject& screen);
+    static LocalPlayerSelectionScript& Build(platform::SceneObject& screen, Context context);
     static void Register();
 
-    explicit LocalPlayerSelectionScript(MatchDetails& matchDetails) : matchDetails(matchDetails) {}
+    explicit LocalPlayerSelectionScript(Context context);
 
     MatchDetails& matchDetails;
     bool isSelectPlayer = false;
@@ -48,7 +49,9 @@ class LocalPlayerSelectionScript : public platform::Behaviour {
     void player3ChooseColor(int color);
     void SetName();
     // "play", "back", "first", "second".
-    void OnClickOnButton(const std::string& eventName);
+    void OnClickOnButton(const std::string& eventName) override;
+    // The back key leads to the main menu.
+    bool OnBackAction() override;
 
   private:
     void selectTwoPlayerOption(bool first);

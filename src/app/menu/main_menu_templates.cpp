@@ -7,6 +7,7 @@
 #include "app/menu/main_menu_startup.h"
 #include "app/menu/menu_handller.h"
 #include "app/screens/main_menu_controller.h"
+#include "app/screens/screen_base.h"
 #include "app/screens/screen_layout.h"
 #include "app/screens/ui_style.h"
 #include "platform/loop/main_loop.h"
@@ -51,7 +52,7 @@ void MainMenuTemplates::Register(const DeploymentSettings& settings) {
                  [&settings](platform::SceneObject& screen) { buildSplash(screen, settings); });
     registry.add(std::string(MainMenuScreensName(MainMenuScreens::MainMenu)), buildMainMenu);
     registry.add(std::string(MainMenuScreensName(MainMenuScreens::HowToPlay)),
-                 [](platform::SceneObject& screen) { HotToPlayScript::Build(screen); });
+                 ScreenTemplate<MainMenuController, HotToPlayScript>());
     account::RegistrationPages::Register();
 }
 

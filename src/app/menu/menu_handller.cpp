@@ -1,6 +1,7 @@
 #include "app/menu/menu_handller.h"
 
 #include <utility>
+#include <vector>
 
 #include "account/account_prompts.h"
 #include "api/picture_sprite.h"
@@ -9,6 +10,7 @@
 #include "app/controller/global_game_manager.h"
 #include "app/menu/main_menu_startup.h"
 #include "app/screens/analytics_hook.h"
+#include "app/screens/layout_box.h"
 #include "app/screens/main_menu_controller.h"
 #include "app/screens/screen_layout.h"
 #include "app/screens/ui_sounds.h"
@@ -27,6 +29,7 @@ namespace sprites = platform::media::sprites;
 using platform::SceneObject;
 using platform::Vec2;
 using Kind = ScreenLayout::ButtonKind;
+using Slot = LayoutSlot;
 
 struct MenuButton {
     const char* event;
@@ -69,6 +72,8 @@ constexpr MenuButton kSideMenu[] = {
     {"logout", "Logout"},
 };
 
+// The coin stands close to the balance it marks.
+constexpr float kCoinToBalance = 8;
 constexpr float kRowStep = UiStyle::tapHeight + UiStyle::gap;
 constexpr float kGameHeight = 150;
 constexpr float kGameStep = kGameHeight + UiStyle::gap;
@@ -139,23 +144,26 @@ MenuHandller& MenuHandller::Build(SceneObject& screen) {
     SceneObject& header = screen.addChild("Header");
     header.position = {0, kTopRowY};
     header.size = {UiStyle::contentWidth, UiStyle::tapHeight};
-    const float left = -UiStyle::contentWidth / 2;
-    ScreenLayout::Button(header, "SideMenu", "\u2261", {left + UiStyle::tapHeight / 2, 0},
-                         {UiStyle::tapHeight, UiStyle::tapHeight}, Kind::Secondary,
-                         wire("SideMenu"));
-    script.userImage = &ScreenLayout::Image(header, "UserImage", sprites::kDefaultAvatar,
-                                            {left + 1.5f * UiStyle::tapHeight + UiStyle::gap, 0},
-                                            {UiStyle::tapHeight, UiStyle::tapHeight});
-    script.userNameText = &ScreenLayout::Label(header, "UserName", "", {-44, 0},
-                                               {320, UiStyle::tapHeight}, UiStyle::body);
+    const platform::Vec2 square{UiStyle::tapHeight, UiStyle::tapHeight};
+    SceneObject& sideMenu = ScreenLayout::Button(header, "SideMenu", "\u2261", {}, square,
+                                                 Kind::Secondary, wire("SideMenu"));
+    script.userImage =
+        &ScreenLayout::Image(header, "UserImage", sprites::kDefaultAvatar, {}, square);
+    script.userNameText =
+        &ScreenLayout::Label(header, "UserName", "", {}, {0, UiStyle::tapHeight}, UiStyle::body);
     script.userNameText->text->align = platform::TextAlign::Left;
     script.userNameText->text->bold = true;
-    ScreenLayout::Image(header, "Coin", sprites::kCoin, {170, 0}, {60, 60});
-    script.currentBalanceText = &ScreenLayout::Label(header, "Balance", "", {278, 0},
-                                                     {140, UiStyle::tapHeight}, UiStyle::body);
+    SceneObject& coin = ScreenLayout::Image(header, "Coin", sprites::kCoin, {}, {60, 60});
+    script.currentBalanceText =
+        &ScreenLayout::Label(header, "Balance", "", {}, {140, UiStyle::tapHeight}, UiStyle::body);
     script.currentBalanceText->text->align = platform::TextAlign::Left;
-    ScreenLayout::IconButton(header, "AddCash", sprites::kIconAddCash,
-                             {-left - UiStyle::tapHeight / 2, 0}, wire("payout_add"));
+    SceneObject& addCash =
+        ScreenLayout::IconButton(header, "AddCash", sprites::kIconAddCash, {}, wire("payout_add"));
+    LayoutBox::Row(
+        LayoutArea::Inside(header), UiStyle::gap,
+        {Slot::Fixed(sideMenu), Slot::Fixed(*script.userImage), Slot::Fill(*script.userNameText),
+         Slot::Fixed(coin), Slot::Fixed(*script.currentBalanceText).After(kCoinToBalance),
+         Slot::Fixed(addCash)});
 
     const float bannerY = kTopRowY - UiStyle::tapHeight / 2 - UiStyle::gap - kBannerHeight / 2;
     script.static_bannersprite =
@@ -174,15 +182,18 @@ MenuHandller& MenuHandller::Build(SceneObject& screen) {
 
     SceneObject& bar = screen.addChild("BottomBar");
     bar.position = {0, -kTopRowY};
+    bar.size = {UiStyle::contentWidth, UiStyle::tapHeight};
     constexpr float barCount = std::size(kBottomBar);
     const float barWidth = (UiStyle::contentWidth - (barCount - 1) * UiStyle::gap) / barCount;
-    for (std::size_t i = 0; i < std::size(kBottomBar); ++i) {
-        const float x = left + barWidth / 2 + static_cast<float>(i) * (barWidth + UiStyle::gap);
-        SceneObject& button = ScreenLayout::Button(bar, kBottomBar[i].event, kBottomBar[i].caption,
-                                                   {x, 0}, {barWidth, UiStyle::tapHeight},
-                                                   Kind::Secondary, wire(kBottomBar[i].event));
+    LayoutSlots barSlots;
+    for (const MenuButton& entry : kBottomBar) {
+        SceneObject& button = ScreenLayout::Button(bar, entry.event, entry.caption, {},
+                                                   {barWidth, UiStyle::tapHeight}, Kind::Secondary,
+                                                   wire(entry.event));
         button.child("Text")->text->fontSize = UiStyle::small;
+        barSlots.push_back(Slot::Fixed(button));
     }
+    LayoutBox::Row(LayoutArea::Inside(bar), UiStyle::gap, barSlots);
 
     // Side menu: a veil that closes it and the sliding panel.
     SceneObject& drawer = screen.addChild("Drawer");
@@ -271,9 +282,7 @@ void MenuHandller::UpdateProfilePic() {
 
 void MenuHandller::OnClickOnButton(const std::string& eventName) {
     MainMenuController* stack = menu();
-    if (!stack || stack->ISButtonLock()) return;
-    UiSounds::PlayClick();
-    stack->ToggleButtonLock(true);
+    if (!stack || !stack->buttonLock().TakeTap()) return;
     act(eventName);
 }
 
@@ -299,13 +308,12 @@ void MenuHandller::act(const std::string& eventName) {
             MainMenuStartup::instance
                 ? MainMenuStartup::instance->settings().addMoneyOnlyMobileNumber
                 : std::string();
-        game.isopenaddmoney =
-            eventName == "payout_add" || (!addMoneyOnly.empty() && record.mobileNo == addMoneyOnly);
-        game.Direct_wallet = true;
+        game.OpenWalletDirectlyOn(eventName == "payout_add" ||
+                                  (!addMoneyOnly.empty() && record.mobileNo == addMoneyOnly));
         show(MainMenuScreens::PayoutManagement);
     } else if (eventName == "leaderboard" || eventName == "leaderboard_refer") {
         if (!signedIn()) return;
-        game.is_referalleaderboard = eventName == "leaderboard_refer";
+        game.OpenLeaderboardOn(eventName == "leaderboard_refer");
         show(MainMenuScreens::LeaderBoard);
     } else if (eventName == "tournament") {
         if (!signedIn()) return;

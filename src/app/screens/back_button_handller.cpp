@@ -6,7 +6,6 @@
 #include "app/screens/main_menu_controller.h"
 #include "app/screens/message_script.h"
 #include "app/screens/screen_back_action.h"
-#include "app/screens/ui_sounds.h"
 #include "platform/log/log.h"
 
 namespace ludo::app {
@@ -49,10 +48,11 @@ void BackButtonHandller::OnBackKey() {
 }
 
 void BackButtonHandller::onMenuBackKey(MainMenuController& menu) {
-    if (menu.ISButtonLock()) return;
-    menu.ToggleButtonLock(true);
+    if (!menu.buttonLock().TakeTap()) return;
     const MainMenuScreens top = menu.GetDestroyableScreen();
-    UiSounds::PlayClick();
+    // A screen with a back action of its own answers first; the rules below are for
+    // the screens without one, and for what happens when it has nothing to do.
+    if (runScreenBackAction(menu, top)) return;
     switch (top) {
         case MainMenuScreens::MainMenu:
             menu.ShowMessage(
@@ -75,18 +75,16 @@ void BackButtonHandller::onMenuBackKey(MainMenuController& menu) {
             break;
         case MainMenuScreens::Registration:
         case MainMenuScreens::Tournament:
-            runScreenBackAction(menu, top);
             break;
         case MainMenuScreens::PlayerProfileMenu:
         case MainMenuScreens::PayoutManagement:
-            if (!runScreenBackAction(menu, top)) menu.ShowScreen(MainMenuScreens::MainMenu);
+            menu.ShowScreen(MainMenuScreens::MainMenu);
             break;
         case MainMenuScreens::ColorSelection:
         case MainMenuScreens::Settings:
         case MainMenuScreens::LeaderBoard:
         case MainMenuScreens::OfflineColorSelection:
         case MainMenuScreens::LudoMenu:
-        case MainMenuScreens::LocalPlayerSelection:
             backTo(menu, top, MainMenuScreens::MainMenu);
             break;
         case MainMenuScreens::KYC:
@@ -97,7 +95,19 @@ void BackButtonHandller::onMenuBackKey(MainMenuController& menu) {
         case MainMenuScreens::BuddyScreen:
             backTo(menu, top, MainMenuScreens::LudoMenu);
             break;
-        default:
+        // Screens whose back key is theirs alone (LocalPlayerSelection) or has no rule.
+        case MainMenuScreens::Splash:
+        case MainMenuScreens::LoadingScreen:
+        case MainMenuScreens::FetchingData:
+        case MainMenuScreens::Support:
+        case MainMenuScreens::Wallet:
+        case MainMenuScreens::HowToPlay:
+        case MainMenuScreens::SpinWheel:
+        case MainMenuScreens::RefferRecord:
+        case MainMenuScreens::Notifications:
+        case MainMenuScreens::History:
+        case MainMenuScreens::Privacy:
+        case MainMenuScreens::LocalPlayerSelection:
             log::info("cannot use backKey here ");
             break;
     }

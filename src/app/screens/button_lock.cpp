@@ -1,5 +1,7 @@
 #include "app/screens/button_lock.h"
 
+#include "app/screens/ui_sounds.h"
+
 namespace ludo::app {
 
 ButtonLock::~ButtonLock() {
@@ -23,6 +25,14 @@ void ButtonLock::Toggle(bool isLockButtons) {
             isButtonLock_ = false;
         },
         owner_);
+}
+
+bool ButtonLock::TakeTap(TapClick click) {
+    if (click == TapClick::Always) UiSounds::PlayClick();
+    if (isButtonLock_) return false;
+    if (click == TapClick::WhenActing) UiSounds::PlayClick();
+    Toggle(true);
+    return true;
 }
 
 }  // namespace ludo::app

@@ -21,6 +21,13 @@ class ButtonLock {
     void Toggle(bool isLockButtons);
     void Unlock() { Toggle(false); }
     bool IsLocked() const { return isButtonLock_; }
+    // When a tap clicks: only when it acts (the menu, every back key), or also while
+    // the buttons are locked (the match's buttons).
+    enum class TapClick { WhenActing, Always };
+
+    // The start of every button action and back key: false while locked; otherwise
+    // locks and answers true. The click plays as `click` says.
+    bool TakeTap(TapClick click = TapClick::WhenActing);
 
   private:
     void cancelPending();

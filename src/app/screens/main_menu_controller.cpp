@@ -2,10 +2,10 @@
 
 #include <cctype>
 
+#include "api/web_services.h"
 #include "app/controller/global_game_manager.h"
 #include "app/screens/message_script.h"
 #include "app/screens/screen_layout.h"
-#include "app/screens/ui_sounds.h"
 #include "platform/loop/main_loop.h"
 
 namespace ludo::app {
@@ -59,7 +59,7 @@ ScreenLayers MainMenuController::GetScreenLayer(MainMenuScreens screenName) {
     }
 }
 
-void MainMenuController::ShowScreen(MainMenuScreens screenName, ScreenParameters otherParameters) {
+void MainMenuController::showScreen(MainMenuScreens screenName, ScreenHandOver handOver) {
     ToggleButtonLock(true);
     const ScreenLayers layer = GetScreenLayer(screenName);
     bool closedOthers = false;
@@ -74,15 +74,18 @@ void MainMenuController::ShowScreen(MainMenuScreens screenName, ScreenParameters
     }
     if (alreadyOpen) return;
     if (closedOthers) {
-        ScreenLayerSet::showLater(*this, screenName, std::move(otherParameters), kNextScreenDelay,
-                                  life_);
+        ScreenLayerSet::showLater(
+            [this, screenName, handOver = std::move(handOver)] {
+                showScreen(screenName, handOver);
+            },
+            kNextScreenDelay, life_);
         return;
     }
     layers_.open(
         layer, screens[static_cast<int>(screenName)], MainMenuScreensName(screenName),
         static_cast<int>(screenName),
         [this, screenName](platform::SceneObject& plain) { buildPlainScreen(plain, screenName); },
-        otherParameters);
+        handOver);
 }
 
 void MainMenuController::DestroyScreen(MainMenuScreens screenName) {
@@ -116,20 +119,29 @@ MainMenuScreens MainMenuController::GetDestroyableScreen() const {
 
 void MainMenuController::ShowMessage(std::string messageToShow, ScreenAction callBackMethod,
                                      std::string okButtonText) {
-    ShowScreen(MainMenuScreens::Message, {true, std::move(messageToShow), std::move(callBackMethod),
-                                          std::move(okButtonText)});
+    ShowScreen(MainMenuScreens::Message,
+               MessageOpening::OneButton(std::move(messageToShow), std::move(callBackMethod),
+                                         std::move(okButtonText)));
 }
 
 void MainMenuController::ShowMessage(std::string messageToShow, ScreenAction onClickOnYes,
                                      ScreenAction onClickOnNo, std::string yesButtonText,
                                      std::string noButtontext) {
     ShowScreen(MainMenuScreens::Message,
-               {false, std::move(messageToShow), std::move(onClickOnYes), std::move(onClickOnNo),
-                std::move(yesButtonText), std::move(noButtontext)});
+               MessageOpening::TwoButtons(std::move(messageToShow), std::move(onClickOnYes),
+                                          std::move(onClickOnNo), std::move(yesButtonText),
+                                          std::move(noButtontext)));
 }
 
 void MainMenuController::ShowRegistrionSubScreen(RegistrationScreens registrationScreen) {
-    ShowScreen(MainMenuScreens::Registration, {registrationScreen});
+    ShowScreen(MainMenuScreens::Registration, RegistrationOpening{registrationScreen});
+}
+
+ScreenContext<MainMenuController> MainMenuController::screenContext() {
+    // The composition's two services: the controller lives for the whole run, the
+    // request service when the run has the account service.
+    return {*GlobalGameManager::instance, api::WebServices::instance, *this,
+            platform::MainLoop::current()};
 }
 
 void MainMenuController::LoadInGameScene() {
@@ -147,9 +159,7 @@ void MainMenuController::buildPlainScreen(platform::SceneObject& screen,
 }
 
 void MainMenuController::onPlainScreenBack(MainMenuScreens screenName) {
-    if (ISButtonLock()) return;
-    UiSounds::PlayClick();
-    ToggleButtonLock(true);
+    if (!lock_.TakeTap()) return;
     if (GetScreenLayer(screenName) == ScreenLayers::Layer1) {
         ShowScreen(MainMenuScreens::MainMenu);
     } else {

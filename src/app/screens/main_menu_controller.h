@@ -6,8 +6,9 @@
 #include "app/screens/button_lock.h"
 #include "app/screens/main_menu_screens.h"
 #include "app/screens/registration_screens.h"
+#include "app/screens/screen_context.h"
 #include "app/screens/screen_layer_set.h"
-#include "app/screens/screen_parameters.h"
+#include "app/screens/screen_opening.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene_object.h"
 
@@ -20,6 +21,7 @@ class MainMenuController : public platform::Behaviour {
   public:
     static MainMenuController* instance;
     static constexpr double kNextScreenDelay = 0.2;
+    static constexpr ButtonLock::TapClick kTapClick = ButtonLock::TapClick::WhenActing;
 
     // Builds the menu's drawing surface ("Canvas" with "Layer1" … "Layer4") in `menuScene`.
     explicit MainMenuController(platform::SceneObject& menuScene);
@@ -33,7 +35,12 @@ class MainMenuController : public platform::Behaviour {
     std::array<std::string, mainMenuScreensCount> screens;
     platform::SceneObject& canvas;
 
-    void ShowScreen(MainMenuScreens screenName, ScreenParameters otherParameters = {});
+    void ShowScreen(MainMenuScreens screenName) { showScreen(screenName, {}); }
+    // Opens a screen that takes an opening (`MessageOpening`, `RegistrationOpening`).
+    template <typename Opening>
+    void ShowScreen(MainMenuScreens screenName, Opening opening) {
+        showScreen(screenName, HandOver(std::move(opening)));
+    }
     // Closes every screen in the layer of `screenName`.
     void DestroyScreen(MainMenuScreens screenName);
     platform::SceneObject* GetScreen(MainMenuScreens screenName) const;
@@ -53,11 +60,16 @@ class MainMenuController : public platform::Behaviour {
     void ToggleButtonLock(bool isLockButtons) { lock_.Toggle(isLockButtons); }
     void UnlockButtonEvents() { lock_.Unlock(); }
     bool ISButtonLock() const { return lock_.IsLocked(); }
+    ButtonLock& buttonLock() { return lock_; }
+
+    // What the menu's screens are built with.
+    ScreenContext<MainMenuController> screenContext();
 
     // At the end of the frame: the loading screen, then the match scene.
     void LoadInGameScene();
 
   private:
+    void showScreen(MainMenuScreens screenName, ScreenHandOver handOver);
     void buildPlainScreen(platform::SceneObject& screen, MainMenuScreens screenName);
     void onPlainScreenBack(MainMenuScreens screenName);
 

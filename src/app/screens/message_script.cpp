@@ -112,17 +112,12 @@ void MessageScript::ExecuteDefaultMethod() {
     }
 }
 
-void MessageScript::OnScreenParameters(const ScreenParameters& parameters) {
-    if (ScreenParameter<bool>(parameters, 0)) {
-        ShowSingleButtonPopUp(ScreenParameter<std::string>(parameters, 1),
-                              ScreenParameter<ScreenAction>(parameters, 2),
-                              ScreenParameter<std::string>(parameters, 3));
+void MessageScript::OnOpening(const MessageOpening& opening) {
+    if (opening.isSingleButton) {
+        ShowSingleButtonPopUp(opening.message, opening.onClickOnYes, opening.yesButtonText);
     } else {
-        ShowDualButtonPopUp(ScreenParameter<std::string>(parameters, 1),
-                            ScreenParameter<ScreenAction>(parameters, 2),
-                            ScreenParameter<ScreenAction>(parameters, 3),
-                            ScreenParameter<std::string>(parameters, 4),
-                            ScreenParameter<std::string>(parameters, 5));
+        ShowDualButtonPopUp(opening.message, opening.onClickOnYes, opening.onClickOnNo,
+                            opening.yesButtonText, opening.noButtonText);
     }
 }
 

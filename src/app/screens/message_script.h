@@ -3,8 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/screens/screen_parameters.h"
-#include "app/screens/screen_parameters_receiver.h"
+#include "app/screens/screen_opening.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene_object.h"
 
@@ -13,7 +12,7 @@ namespace ludo::app {
 // The message pop-up in its one-button and two-button forms. Opened with
 // [true, text, action, caption] or [false, text, yes action, no action, yes caption,
 // no caption]. A button closes the pop-up first and then runs its action once.
-class MessageScript : public platform::Behaviour, public ScreenParametersReceiver {
+class MessageScript : public platform::Behaviour, public OpenedWith<MessageOpening> {
   public:
     // Set while a pop-up is open (the last one created).
     static MessageScript* instance;
@@ -46,7 +45,7 @@ class MessageScript : public platform::Behaviour, public ScreenParametersReceive
     // What the back key presses: OK in the one-button form, No in the other.
     void ExecuteDefaultMethod();
 
-    void OnScreenParameters(const ScreenParameters& parameters) override;
+    void OnOpening(const MessageOpening& opening) override;
 
   private:
     void closeAndRun(ScreenAction& callBack);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/screens/screen_parameters_receiver.h"
 #include "platform/log/log.h"
 #include "platform/scene/template_registry.h"
 
@@ -71,13 +70,10 @@ ScreenScript& ScreenLayerSet::create(ScreenLayers layer, std::string_view templa
 
 ScreenScript& ScreenLayerSet::open(ScreenLayers layer, std::string_view templateName,
                                    std::string_view objectName, int screenType,
-                                   const Fallback& fallback,
-                                   const ScreenParameters& parameters) const {
+                                   const Fallback& fallback, const ScreenHandOver& handOver) const {
     ScreenScript& screen = create(layer, templateName, objectName, screenType, fallback);
     screen.ToggleScreen(true);
-    if (auto* receiver = screen.object().getBehaviour<ScreenParametersReceiver>()) {
-        receiver->OnScreenParameters(parameters);
-    }
+    if (handOver) handOver(screen.object());
     return screen;
 }
 

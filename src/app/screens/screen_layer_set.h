@@ -7,7 +7,7 @@
 
 #include "app/screens/screen_category.h"
 #include "app/screens/screen_layers.h"
-#include "app/screens/screen_parameters.h"
+#include "app/screens/screen_opening.h"
 #include "app/screens/screen_script.h"
 #include "platform/loop/life_token.h"
 #include "platform/loop/main_loop.h"
@@ -42,23 +42,15 @@ class ScreenLayerSet {
     ScreenScript& create(ScreenLayers layer, std::string_view templateName,
                          std::string_view objectName, int screenType,
                          const Fallback& fallback) const;
-    // Creates the screen as `create` does, shows it and hands it `parameters` when its
-    // controller takes them.
+    // Creates the screen as `create` does, shows it and runs `handOver` on it.
     ScreenScript& open(ScreenLayers layer, std::string_view templateName,
                        std::string_view objectName, int screenType, const Fallback& fallback,
-                       const ScreenParameters& parameters) const;
+                       const ScreenHandOver& handOver) const;
 
-    // Closed screens are gone at the end of their frame: asks `stack` again to show
-    // `screen` with `parameters` after `delay` seconds, unless `owner` is gone by then.
-    template <typename Stack, typename Screen>
-    static void showLater(Stack& stack, Screen screen, ScreenParameters parameters, double delay,
-                          platform::LifeWatch owner) {
-        platform::MainLoop::current().after(
-            delay,
-            [&stack, screen, parameters = std::move(parameters)] {
-                stack.ShowScreen(screen, parameters);
-            },
-            std::move(owner));
+    // Closed screens are gone at the end of their frame: runs `again` after `delay`
+    // seconds, unless `owner` is gone by then.
+    static void showLater(std::function<void()> again, double delay, platform::LifeWatch owner) {
+        platform::MainLoop::current().after(delay, std::move(again), std::move(owner));
     }
 
   private:

@@ -305,9 +305,7 @@ void PlayerSelectionScript::play_button_click(int index) {
 
 void PlayerSelectionScript::OnClickOnButton(const std::string& eventName) {
     MainMenuController* menu = MainMenuController::instance;
-    if (!menu || menu->ISButtonLock()) return;
-    app::UiSounds::PlayClick();
-    menu->ToggleButtonLock(true);
+    if (!menu || !menu->buttonLock().TakeTap()) return;
     if (eventName == "back") {
         menu->DestroyScreen(MainMenuScreens::ColorSelection);
     } else if (eventName == "play") {

@@ -185,10 +185,7 @@ void SearchingScreenManager::showSeats() {
 
 void SearchingScreenManager::OnClickOnBackButton() {
     match_ui::InGameUiManager* ui = match_ui::InGameUiManager::instance;
-    if (ui) {
-        if (ui->ISButtonLock()) return;
-        ui->ToggleButtonLock(true);
-    }
+    if (ui && !ui->buttonLock().TakeTap()) return;
     core::TableLeaver::Leave(app::MainMenuScreens::LudoMenu);
 }
 

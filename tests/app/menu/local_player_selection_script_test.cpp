@@ -179,5 +179,12 @@ TEST_F(LocalPlayerSelection, BackOpensTheLudoMenu) {
     EXPECT_FALSE(menu().IsScreenActive(MainMenuScreens::LocalPlayerSelection));
 }
 
+TEST_F(LocalPlayerSelection, TheBackKeyLeadsToTheMainMenu) {
+    scene.pressBack();
+    loop.runFor(0.5);
+    EXPECT_TRUE(menu().IsScreenActive(MainMenuScreens::MainMenu));
+    EXPECT_FALSE(menu().IsScreenActive(MainMenuScreens::LocalPlayerSelection));
+}
+
 }  // namespace
 }  // namespace ludo::app

@@ -488,5 +488,25 @@ TEST_F(MainMenu, HowToPlayStepsThroughNinePages) {
     EXPECT_TRUE(isOpen("Layer1/MainMenu"));
 }
 
+TEST_F(MainMenu, TheHeaderReadsLeftToRightAndTheNameTakesWhatIsLeft) {
+    openMainMenu();
+    const struct {
+        const char* part;
+        float x;
+        float width;
+    } header[] = {
+        {"SideMenu", -432, 120}, {"UserImage", -288, 120}, {"UserName", -44, 320},
+        {"Coin", 170, 60},       {"Balance", 278, 140},    {"AddCash", 432, 120},
+    };
+    for (const auto& part : header) {
+        const platform::SceneObject* object =
+            find(std::string("Layer1/MainMenu/Header/") + part.part);
+        ASSERT_NE(object, nullptr) << part.part;
+        EXPECT_FLOAT_EQ(object->position.x, part.x) << part.part;
+        EXPECT_FLOAT_EQ(object->position.y, 0) << part.part;
+        EXPECT_FLOAT_EQ(object->size.x, part.width) << part.part;
+    }
+}
+
 }  // namespace
 }  // namespace ludo::app

@@ -58,7 +58,6 @@ TEST_F(MenuBackKey, TheTopScreenChoosesWhereItLeads) {
     const Case cases[] = {
         {MainMenuScreens::Profile, MainMenuScreens::PlayerProfileMenu},
         {MainMenuScreens::Settings, MainMenuScreens::MainMenu},
-        {MainMenuScreens::LocalPlayerSelection, MainMenuScreens::MainMenu},
         {MainMenuScreens::LudoMenu, MainMenuScreens::MainMenu},
         {MainMenuScreens::ColorSelection, MainMenuScreens::MainMenu},
         {MainMenuScreens::KYC, MainMenuScreens::PayoutManagement},
