@@ -3,7 +3,7 @@
 
 LUDO_DEBIAN_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang lld libclang-rt-14-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libcurl4-openssl-dev libboost1.81-dev libssl-dev
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
