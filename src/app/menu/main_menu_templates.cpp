@@ -10,7 +10,6 @@
 #include "app/screens/screen_base.h"
 #include "app/screens/screen_layout.h"
 #include "app/screens/ui_style.h"
-#include "platform/loop/main_loop.h"
 #include "platform/scene/template_registry.h"
 
 namespace ludo::app {
@@ -31,14 +30,6 @@ void buildSplash(platform::SceneObject& screen, const DeploymentSettings& settin
         .text->color = UiStyle::secondaryText;
 }
 
-void buildMainMenu(platform::SceneObject& screen) {
-    MenuHandller& script = MenuHandller::Build(screen);
-    // Starts once the screen stack has finished opening the screen.
-    platform::MainLoop::current().atEndOfFrame([&script, alive = screen.life()] {
-        if (alive.alive()) script.Start();
-    });
-}
-
 }  // namespace
 
 void MainMenuTemplates::Register(const DeploymentSettings& settings) {
@@ -50,7 +41,8 @@ void MainMenuTemplates::Register(const DeploymentSettings& settings) {
     });
     registry.add(std::string(MainMenuScreensName(MainMenuScreens::Splash)),
                  [&settings](platform::SceneObject& screen) { buildSplash(screen, settings); });
-    registry.add(std::string(MainMenuScreensName(MainMenuScreens::MainMenu)), buildMainMenu);
+    registry.add(std::string(MainMenuScreensName(MainMenuScreens::MainMenu)),
+                 ScreenTemplate<MainMenuController, MenuHandller>());
     registry.add(std::string(MainMenuScreensName(MainMenuScreens::HowToPlay)),
                  ScreenTemplate<MainMenuController, HotToPlayScript>());
     account::RegistrationPages::Register();

@@ -16,6 +16,7 @@
 #include "app/screens/ui_sounds.h"
 #include "app/screens/ui_style.h"
 #include "device/native_functionality_integration.h"
+#include "platform/loop/main_loop.h"
 #include "platform/loop/tween.h"
 #include "platform/media/ui_sprites.h"
 
@@ -84,22 +85,6 @@ constexpr float kDrawerWidth = UiStyle::canvasWidth - UiStyle::margin;
 constexpr float kDrawerClosedX = -UiStyle::canvasWidth / 2 - kDrawerWidth / 2;
 constexpr float kDrawerOpenX = -UiStyle::canvasWidth / 2 + kDrawerWidth / 2;
 
-GlobalGameManager& controller() {
-    return *GlobalGameManager::instance;
-}
-
-MainMenuController* menu() {
-    return MainMenuController::instance;
-}
-
-void show(MainMenuScreens screen) {
-    if (menu()) menu()->ShowScreen(screen);
-}
-
-bool signedIn() {
-    return controller().CheckUserVerification();
-}
-
 void openLink(const std::string& url) {
     if (!url.empty()) account::AccountPrompts::OpenInBrowser(url);
 }
@@ -125,7 +110,7 @@ std::pair<const char*, MainMenuScreens> plainScreenOf(const std::string& eventNa
 
 }  // namespace
 
-MenuHandller::MenuHandller() {
+MenuHandller::MenuHandller(Context context) : ScreenBase(context) {
     instance = this;
 }
 
@@ -133,12 +118,10 @@ MenuHandller::~MenuHandller() {
     if (instance == this) instance = nullptr;
 }
 
-MenuHandller& MenuHandller::Build(SceneObject& screen) {
+MenuHandller& MenuHandller::Build(SceneObject& screen, Context context) {
     ScreenLayout::FullScreen(screen);
-    MenuHandller& script = screen.addBehaviour<MenuHandller>();
-    const auto wire = [&script](const char* event) {
-        return [&script, event = std::string(event)] { script.OnClickOnButton(event); };
-    };
+    MenuHandller& script = screen.addBehaviour<MenuHandller>(context);
+    const auto wire = [&script](const char* event) { return script.tapOn(event); };
 
     // Header: side menu, picture, name, balance, add money.
     SceneObject& header = screen.addChild("Header");
@@ -237,12 +220,16 @@ MenuHandller& MenuHandller::Build(SceneObject& screen) {
         button.child("Text")->text->fontSize = UiStyle::small;
     }
     drawer.setActive(false);
+    // Starts once the screen stack has finished opening the screen.
+    context.loop.atEndOfFrame([&script, alive = screen.life()] {
+        if (alive.alive()) script.Start();
+    });
     return script;
 }
 
 void MenuHandller::Start() {
-    GlobalGameManager& game = controller();
-    api::WebServices* web = api::WebServices::instance;
+    GlobalGameManager& game = context_.controller;
+    api::WebServices* web = context_.requests;
     if (static_bannersprite && web) {
         web->DownloadImage(
             web->urls().STATIC_BANNER_URL, "sb",
@@ -252,19 +239,19 @@ void MenuHandller::Start() {
             static_bannersprite->life());
     }
     game._gametype_play = Gametype::Classic;
-    if (menu()) menu()->UnlockButtonEvents();
+    context_.screens.UnlockButtonEvents();
     UpdateText();
     if (web) {
         api::SocialLinkFetch::Start(
             *web, [](const api::social_link& links) { social_link_ = links; }, object().life());
     }
     if (game.GetPlayerPersonalDetails().userName.find("USER_12") != std::string::npos)
-        OnClickOnButton("profile");
+        tap("profile");
     AnalyticsHook::Log("Main_Menu", "Main_Menu");
 }
 
 void MenuHandller::UpdateText() {
-    const PlayerPersonalDetails& record = controller().GetPlayerPersonalDetails();
+    const PlayerPersonalDetails& record = context_.controller.GetPlayerPersonalDetails();
     userNameText->setLabel(record.userName);
     currentBalanceText->setLabel(record.coins);
     if (EmailText) EmailText->setLabel(record.emailId);
@@ -281,44 +268,39 @@ void MenuHandller::UpdateProfilePic() {
 }
 
 void MenuHandller::OnClickOnButton(const std::string& eventName) {
-    MainMenuController* stack = menu();
-    if (!stack || !stack->buttonLock().TakeTap()) return;
-    act(eventName);
-}
-
-void MenuHandller::act(const std::string& eventName) {
-    GlobalGameManager& game = controller();
+    GlobalGameManager& game = context_.controller;
+    MainMenuController& menu = context_.screens;
     MatchDetails& match = game.GetMatchDetails();
     const PlayerPersonalDetails& record = game.GetPlayerPersonalDetails();
 
     if (const auto plain = plainScreenOf(eventName); plain.first) {
-        show(plain.second);
+        menu.ShowScreen(plain.second);
     } else if (eventName == "profile") {
-        if (!signedIn()) return;
-        show(MainMenuScreens::Profile);
+        if (!game.CheckUserVerification()) return;
+        menu.ShowScreen(MainMenuScreens::Profile);
         AnalyticsHook::Log("PlayerProfile", "PlayerProfile");
     } else if (eventName == "settings") {
-        show(MainMenuScreens::Settings);
+        menu.ShowScreen(MainMenuScreens::Settings);
         AnalyticsHook::Log("Settings", "Settings");
     } else if (eventName == "payout" || eventName == "wallet") {
-        if (signedIn()) show(MainMenuScreens::PayoutManagement);
+        if (game.CheckUserVerification()) menu.ShowScreen(MainMenuScreens::PayoutManagement);
     } else if (eventName == "payout_add" || eventName == "payout_withdraw") {
-        if (!signedIn()) return;
+        if (!game.CheckUserVerification()) return;
         const std::string& addMoneyOnly =
             MainMenuStartup::instance
                 ? MainMenuStartup::instance->settings().addMoneyOnlyMobileNumber
                 : std::string();
         game.OpenWalletDirectlyOn(eventName == "payout_add" ||
                                   (!addMoneyOnly.empty() && record.mobileNo == addMoneyOnly));
-        show(MainMenuScreens::PayoutManagement);
+        menu.ShowScreen(MainMenuScreens::PayoutManagement);
     } else if (eventName == "leaderboard" || eventName == "leaderboard_refer") {
-        if (!signedIn()) return;
+        if (!game.CheckUserVerification()) return;
         game.OpenLeaderboardOn(eventName == "leaderboard_refer");
-        show(MainMenuScreens::LeaderBoard);
+        menu.ShowScreen(MainMenuScreens::LeaderBoard);
     } else if (eventName == "tournament") {
-        if (!signedIn()) return;
+        if (!game.CheckUserVerification()) return;
         match.gameMode = GameMode::TOURNAMENT;
-        show(MainMenuScreens::Tournament);
+        menu.ShowScreen(MainMenuScreens::Tournament);
     } else if (eventName == "online2" || eventName == "online4") {
         online_click_btn(Gametype::Classic, eventName == "online4");
     } else if (eventName == "timer_game2" || eventName == "timer_game4") {
@@ -329,9 +311,9 @@ void MenuHandller::act(const std::string& eventName) {
         online_click_btn(Gametype::LudoEkGoti, false);
     } else if (eventName == "quick_play") {
         match.gameMode = GameMode::ONLINE;
-        if (!signedIn()) return;
+        if (!game.CheckUserVerification()) return;
         match.isQuickMode = true;
-        show(MainMenuScreens::ColorSelection);
+        menu.ShowScreen(MainMenuScreens::ColorSelection);
         AnalyticsHook::Log("Main_Menu", "Online_Multiplayer");
     } else if (eventName == "offline") {
         game._gametype_play = Gametype::Classic;
@@ -339,25 +321,25 @@ void MenuHandller::act(const std::string& eventName) {
         match.gameMode = GameMode::OFFLINE;
         match.numberOfPlayers = 2;
         game.SetMatchDetails(match);
-        if (menu()) menu()->LoadInGameScene();
+        menu.LoadInGameScene();
         AnalyticsHook::Log("Main_Menu", "PracticeMode");
     } else if (eventName == "localplayer") {
         game._gametype_play = Gametype::Classic;
-        if (!signedIn()) return;
+        if (!game.CheckUserVerification()) return;
         match.isQuickMode = false;
         match.gameMode = GameMode::LOCAL_PLAYER;
-        show(MainMenuScreens::LocalPlayerSelection);
+        menu.ShowScreen(MainMenuScreens::LocalPlayerSelection);
     } else if (eventName == "Request") {
         match.gameMode = GameMode::PlAY_WITH_FRIENDS;
-        if (signedIn()) {
+        if (game.CheckUserVerification()) {
             match.isQuickMode = false;
-            show(MainMenuScreens::ColorSelection);
+            menu.ShowScreen(MainMenuScreens::ColorSelection);
         }
         game.Request_show_window = true;
         match.isRoomCreator = false;
-        if (menu()) menu()->LoadInGameScene();
+        menu.LoadInGameScene();
     } else if (eventName == "play_with_friends") {
-        if (menu()) menu()->ShowMessage("Comming Soon!", {}, "OK");
+        menu.ShowMessage("Comming Soon!", {}, "OK");
     } else if (eventName == "share") {
         shareroomcode();
     } else if (eventName == "SideMenu") {
@@ -366,7 +348,7 @@ void MenuHandller::act(const std::string& eventName) {
         openLink(kVideoSite);
     } else if (eventName == "logout") {
         game.LogOutAndEraseStore();
-        if (menu()) menu()->ShowRegistrionSubScreen(RegistrationScreens::Login);
+        menu.ShowRegistrionSubScreen(RegistrationScreens::Login);
     }
 }
 
@@ -394,7 +376,7 @@ platform::Routine MenuHandller::switchSideMenuNextFrame(bool On) {
 
 void MenuHandller::shareroomcode() {
     if (auto* device = device::NativeFunctionalityIntegration::SharedInstance()) {
-        device->ShareReferalCode(controller().GetPlayerPersonalDetails().referralCode);
+        device->ShareReferalCode(context_.controller.GetPlayerPersonalDetails().referralCode);
     }
 }
 
@@ -412,7 +394,7 @@ void MenuHandller::youtube_btn() {
 }
 
 void MenuHandller::online_click_btn(Gametype _gametype, bool fourplay) {
-    controller()._gametype_play = _gametype;
+    context_.controller._gametype_play = _gametype;
     startOnline(kOnlineStartDelay, GameMode::ONLINE, "Online_Multiplayer", fourplay);
 }
 
@@ -422,16 +404,16 @@ void MenuHandller::playwithcomputer_click_btn() {
 
 void MenuHandller::startOnline(double delay, GameMode gameMode, const char* analyticsParameter,
                                std::optional<bool> fourplay) {
-    platform::MainLoop::current().after(
+    context_.loop.after(
         delay,
-        [gameMode, analyticsParameter, fourplay] {
-            GlobalGameManager& game = controller();
+        [this, gameMode, analyticsParameter, fourplay] {
+            GlobalGameManager& game = context_.controller;
             if (fourplay) game.noplayer = *fourplay;
             MatchDetails& match = game.GetMatchDetails();
             match.gameMode = gameMode;
             if (!game.CheckUserVerification()) return;
             match.isQuickMode = false;
-            show(MainMenuScreens::ColorSelection);
+            context_.screens.ShowScreen(MainMenuScreens::ColorSelection);
             AnalyticsHook::Log("Main_Menu", analyticsParameter);
         },
         object().life());

@@ -7,16 +7,16 @@
 #include "api/social_link.h"
 #include "app/records/game_mode.h"
 #include "app/records/gametype.h"
+#include "app/screens/main_menu_controller.h"
+#include "app/screens/screen_base.h"
 #include "platform/loop/routine.h"
-#include "platform/scene/behaviour.h"
 #include "platform/scene/scene_object.h"
 
 namespace ludo::app {
 
 // The main menu screen: the header with the user's name, balance and picture, the game
-// buttons, the bottom bar and the side menu. Every button ends in `OnClickOnButton`
-// with the name of its event.
-class MenuHandller : public platform::Behaviour {
+// buttons, the bottom bar and the side menu. Every button taps its event.
+class MenuHandller : public ScreenBase<MainMenuController> {
   public:
     static constexpr double kSideMenuSlideSeconds = 0.3;
     static constexpr double kOnlineStartDelay = 0.1;
@@ -27,11 +27,12 @@ class MenuHandller : public platform::Behaviour {
     // The screen's own copy of the social page addresses.
     static inline api::social_link social_link_;
 
-    MenuHandller();
+    explicit MenuHandller(Context context);
     ~MenuHandller() override;
 
-    // Lays out the main menu in `screen` and attaches its script.
-    static MenuHandller& Build(platform::SceneObject& screen);
+    // Lays out the main menu in `screen`, attaches its script and starts it once the
+    // screen is open.
+    static MenuHandller& Build(platform::SceneObject& screen, Context context);
 
     platform::SceneObject* userNameText = nullptr;
     platform::SceneObject* currentBalanceText = nullptr;
@@ -48,7 +49,10 @@ class MenuHandller : public platform::Behaviour {
     // When the screen starts: banner, game type, header, links, the name check.
     void Start();
 
-    void OnClickOnButton(const std::string& eventName);
+    void OnClickOnButton(const std::string& eventName) override;
+    // The main menu's back key is the menu's own exit question, also asked when no
+    // screen is open.
+    bool OnBackAction() override { return false; }
     void UpdateText();
     void UpdateProfilePic();
     void ToggleSidemenu();
@@ -62,7 +66,6 @@ class MenuHandller : public platform::Behaviour {
     void playwithcomputer_click_btn();
 
   private:
-    void act(const std::string& eventName);
     void startOnline(double delay, GameMode gameMode, const char* analyticsParameter,
                      std::optional<bool> fourplay);
     platform::Routine switchSideMenuNextFrame(bool On);

@@ -256,7 +256,7 @@ TEST_F(MainMenu, EventsOpenTheirScreens) {
         menu().ShowScreen(MainMenuScreens::MainMenu);
         loop.runFor(0.6);
         ASSERT_NE(MenuHandller::instance, nullptr) << event;
-        MenuHandller::instance->OnClickOnButton(event);
+        MenuHandller::instance->tap(event);
         loop.runFor(0.6);
         EXPECT_TRUE(menu().IsScreenActive(screen)) << event;
     }
@@ -275,7 +275,7 @@ TEST_F(MainMenu, WithdrawingOpensAddingMoneyForTheAddMoneyOnlyAccount) {
         if (!controller) openMainMenu();
         menu().ShowScreen(MainMenuScreens::MainMenu);
         loop.runFor(0.6);
-        MenuHandller::instance->OnClickOnButton("payout_withdraw");
+        MenuHandller::instance->tap("payout_withdraw");
         EXPECT_EQ(controller->isopenaddmoney, c.opensAddMoney) << c.addMoneyOnly;
         EXPECT_TRUE(controller->Direct_wallet);
         loop.runFor(0.6);
@@ -444,7 +444,7 @@ TEST_F(MainMenu, TheQuietRefreshRunsItsActionAndShowsNoFetchingScreen) {
 TEST_F(MainMenu, LogoutErasesTheStoreAndShowsTheLoginPage) {
     openMainMenu();
     loop.runFor(0.6);
-    MenuHandller::instance->OnClickOnButton("logout");
+    MenuHandller::instance->tap("logout");
     loop.runFor(0.3);
     EXPECT_TRUE(isOpen("Layer1/Registration/Login"));
     EXPECT_FALSE(store.hasKey("PlayerPersonalDetails"));
