@@ -175,12 +175,18 @@ std::optional<PlayerData> readPlayerData(const nlohmann::json& arguments) {
     return PlayerData{std::move(*players), arguments.dump()};
 }
 
+namespace {
+bool isCountdown(double seconds) {
+    return seconds >= -Countdown::kLongestSeconds && seconds <= Countdown::kLongestSeconds;
+}
+}  // namespace
+
 std::optional<Countdown> readCountdown(const nlohmann::json& arguments) {
     const nlohmann::json* value = firstArgument(arguments);
     if (!value) return std::nullopt;
     if (value->is_number()) {
         const double seconds = value->get<double>();
-        if (!std::isfinite(seconds)) return std::nullopt;
+        if (!isCountdown(seconds)) return std::nullopt;
         return Countdown{seconds, value->dump()};
     }
     if (!value->is_string()) return std::nullopt;
@@ -188,7 +194,7 @@ std::optional<Countdown> readCountdown(const nlohmann::json& arguments) {
     double seconds = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
-    if (text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(seconds)) {
+    if (text.empty() || ec != std::errc{} || ptr != end || !isCountdown(seconds)) {
         return std::nullopt;
     }
     return Countdown{seconds, text};

@@ -80,7 +80,10 @@ std::optional<PlayerData> readPlayerData(const nlohmann::json& arguments);
 
 // "rollDiceTimer" and "startRoundWaiting": seconds left, fractions allowed, given as a JSON
 // number or the text of one, and the argument's own text, which the search screen shows.
+// Empty beyond a day either way: the turn timer turns the seconds into whole numbers.
 struct Countdown {
+    static constexpr double kLongestSeconds = 24 * 60 * 60;
+
     double seconds = 0;
     std::string text;
 };

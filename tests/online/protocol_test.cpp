@@ -81,6 +81,35 @@ TEST(Protocol, NumbersBeyondRangeGiveNothing) {
     }
 }
 
+// The turn timer turns a countdown into whole seconds, so one beyond a day (or not a
+// number at all) is refused in either form.
+TEST(Protocol, CountdownsBeyondADayGiveNothing) {
+    struct Case {
+        const char* arguments;
+        std::optional<double> seconds;
+    };
+    const Case cases[] = {
+        {"[15]", 15},
+        {"[\"7.5\"]", 7.5},
+        {"[-3]", -3},
+        {"[86400]", 86400},
+        {"[\"-86400\"]", -86400},
+        {"[86400.5]", std::nullopt},
+        {"[3e9]", std::nullopt},
+        {"[\"3e9\"]", std::nullopt},
+        {"[1e308]", std::nullopt},
+        {"[-1e308]", std::nullopt},
+        {"[18446744077095516160]", std::nullopt},
+        {"[\"inf\"]", std::nullopt},
+        {"[\"nan\"]", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto countdown = readCountdown(nlohmann::json::parse(c.arguments));
+        ASSERT_EQ(countdown.has_value(), c.seconds.has_value()) << c.arguments;
+        if (countdown) EXPECT_EQ(countdown->seconds, *c.seconds) << c.arguments;
+    }
+}
+
 nlohmann::json player(std::string id, nlohmann::json isturn, int isWin = 0) {
     return {{"userId", id},     {"userName", "P" + id}, {"totalLifes", "3"}, {"isturn", isturn},
             {"isWin", isWin},   {"isStart", 1},         {"tableId", "T1"},   {"status", "Active"},
