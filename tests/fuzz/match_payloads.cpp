@@ -1,6 +1,7 @@
 // The readers of the match events' arguments. The first byte chooses the reader; the
-// rest is the event's argument list as JSON, or for the Moves36 dice list the user id
-// and the encrypted list on two lines.
+// rest is the event's argument list as JSON, or for the Moves36 dice list (the last
+// choice) the user id and the encrypted list on two lines.
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "fuzz/fuzz_input.h"
@@ -37,6 +38,29 @@ void readNumber(const nlohmann::json& arguments) {
     online::readFirstNumber(arguments);
 }
 
+void readPlayerData(const nlohmann::json& arguments) {
+    if (const auto data = online::readPlayerData(arguments)) {
+        require(nlohmann::json::parse(data->text, nullptr, false) == arguments,
+                "the player data's text is its argument list");
+    }
+}
+
+void readCountdown(const nlohmann::json& arguments) {
+    if (const auto left = online::readCountdown(arguments)) {
+        require(std::abs(left->seconds) <= online::Countdown::kLongestSeconds,
+                "a countdown is at most a day either way");
+    }
+}
+
+void readChat(const nlohmann::json& arguments) {
+    online::readChatMessage(arguments);
+}
+
+void readTexts(const nlohmann::json& arguments) {
+    online::readServerText(arguments);
+    online::readArguments(arguments);
+}
+
 void readDiceList(std::string_view input) {
     const std::size_t newline = input.find('\n');
     const std::string userId(input.substr(0, newline));
@@ -52,7 +76,8 @@ void readDiceList(std::string_view input) {
 
 void fuzzOne(std::string_view input) {
     using Reader = void (*)(const nlohmann::json&);
-    static constexpr Reader kReaders[] = {readPlayers, readDice, readMove, readNumber};
+    static constexpr Reader kReaders[] = {readPlayers,    readDice,      readMove, readNumber,
+                                          readPlayerData, readCountdown, readChat, readTexts};
     constexpr std::size_t kJsonReaders = std::size(kReaders);
     const Choice choice = choose(input, kJsonReaders + 1);
     if (choice.reader == kJsonReaders) return readDiceList(choice.input);
