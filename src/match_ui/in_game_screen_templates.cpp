@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/screens/message_script.h"
+#include "app/screens/screen_base.h"
 #include "app/screens/screen_layout.h"
 #include "app/screens/ui_style.h"
 #include "match_ui/in_game_ui_manager.h"
@@ -72,7 +73,7 @@ void InGameScreenTemplates::Register(WinnerScreenForm winnerScreenForm) {
         });
     }
     registry.add(InGameUiManager::TemplateName(InGameScreens::Settings),
-                 [](platform::SceneObject& screen) { SetingsInGame::Build(screen); });
+                 app::ScreenTemplate<InGameUiManager, SetingsInGame>());
     if (winnerScreenForm == WinnerScreenForm::Summary) {
         registry.add(InGameUiManager::TemplateName(InGameScreens::WinnerScreen),
                      [](platform::SceneObject& screen) { WinningScreenManager::Build(screen); });

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "api/web_services.h"
 #include "app/controller/global_game_manager.h"
 #include "app/records/settings_data.h"
 #include "app/screens/back_button_handller.h"
@@ -433,14 +434,25 @@ platform::Routine InGameUiManager::popUpRoutine(platform::SceneObject& popUp) {
     popUp.scale = size;
 }
 
+app::ScreenContext<InGameUiManager> InGameUiManager::screenContext() {
+    // The composition's two services: the controller lives for the whole run, the
+    // request service when the run has the account service.
+    return {*app::GlobalGameManager::instance, api::WebServices::instance, *this,
+            platform::MainLoop::current()};
+}
+
 void InGameUiManager::OnBackKey() {
     if (!lock_.TakeTap()) return;
     const InGameScreens top = GetDestroyableScreen();
+    // A screen with a back action of its own answers first; the rules below are for
+    // the screens without one, and for what happens when it has nothing to do.
+    platform::SceneObject* screen = GetScreen(top);
+    auto* action = screen ? screen->getBehaviour<app::ScreenBackAction>() : nullptr;
+    if (action && action->OnBackAction()) return;
     switch (top) {
         case InGameScreens::JoinRequest_msg:
         case InGameScreens::Gift:
         case InGameScreens::Chat:
-        case InGameScreens::Settings:
             DestroyOldScreen(top);
             break;
         case InGameScreens::Message:
@@ -449,16 +461,16 @@ void InGameUiManager::OnBackKey() {
                     message->ExecuteDefaultMethod();
             }
             break;
-        case InGameScreens::PlayWithFriends: {
-            platform::SceneObject* screen = GetScreen(top);
-            auto* action = screen ? screen->getBehaviour<app::ScreenBackAction>() : nullptr;
-            if (!action || !action->OnBackAction()) leaveFor(app::MainMenuScreens::LudoMenu);
-            break;
-        }
+        case InGameScreens::PlayWithFriends:
         case InGameScreens::WinnerScreen:
             leaveFor(app::MainMenuScreens::LudoMenu);
             break;
-        default:
+        // Screens whose back key is theirs alone (Settings) or has no rule.
+        case InGameScreens::SocketMessage:
+        case InGameScreens::SearchingScreen:
+        case InGameScreens::LoadingScreen:
+        case InGameScreens::pending:
+        case InGameScreens::Settings:
             log::info("cannot use backKey here inGameScreenName " +
                       std::string(app::InGameScreensName(top)));
             break;

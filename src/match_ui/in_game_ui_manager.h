@@ -6,6 +6,7 @@
 #include "app/records/match_details.h"
 #include "app/screens/button_lock.h"
 #include "app/screens/in_game_screens.h"
+#include "app/screens/screen_context.h"
 #include "app/screens/screen_layer_set.h"
 #include "app/screens/screen_layers.h"
 #include "app/screens/screen_opening.h"
@@ -65,6 +66,9 @@ class InGameUiManager : public platform::Behaviour {
     void UnlockButtonEvents() { lock_.Unlock(); }
     bool ISButtonLock() const { return lock_.IsLocked(); }
     app::ButtonLock& buttonLock() { return lock_; }
+
+    // What the match's screens are built with.
+    app::ScreenContext<InGameUiManager> screenContext();
 
     void ToggleLeaveRoomButton(bool isShow);
     void DestroyGameHidePanel();

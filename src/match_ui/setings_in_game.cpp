@@ -1,6 +1,7 @@
 #include "match_ui/setings_in_game.h"
 
 #include "app/controller/global_game_manager.h"
+#include "app/screens/layout_box.h"
 #include "app/screens/screen_layout.h"
 #include "app/screens/ui_sounds.h"
 #include "app/screens/ui_style.h"
@@ -9,61 +10,72 @@
 
 namespace ludo::match_ui {
 
+using app::LayoutArea;
+using app::LayoutBox;
 using app::ScreenLayout;
 using app::UiStyle;
+using Slot = app::LayoutSlot;
 
 namespace {
 constexpr float kCardHeight =
     5 * UiStyle::tapHeight + 7 * UiStyle::gap + UiStyle::tapHeight + 2 * UiStyle::margin;
-constexpr float kRowStep = UiStyle::tapHeight + UiStyle::gap;
+// The back button stands apart from the switches.
+constexpr float kBackButtonSpace = 3 * UiStyle::gap;
 }  // namespace
 
-SetingsInGame& SetingsInGame::Build(platform::SceneObject& screen) {
+SetingsInGame& SetingsInGame::Build(platform::SceneObject& screen, Context context) {
     // No veil: the board stays playable while the settings are open.
     platform::SceneObject& card = ScreenLayout::Card(screen, "Card", kCardHeight, 100);
-    SetingsInGame& script = screen.addBehaviour<SetingsInGame>();
-    float y = kCardHeight / 2 - UiStyle::margin - UiStyle::tapHeight / 2;
-    ScreenLayout::Label(card, "Title", "Settings", {0, y},
-                        {UiStyle::cardWidth - 2 * UiStyle::margin, UiStyle::tapHeight},
-                        UiStyle::title);
-    auto row = [&](const char* name, const char* caption, const char* event) {
-        y -= kRowStep;
-        std::string eventName = event;
-        return ScreenLayout::SwitchRow(card, name, caption, y,
-                                       [&script, eventName] { script.OnClickOnButton(eventName); })
-            .child("Switch");
+    const float inner = UiStyle::cardWidth - 2 * UiStyle::margin;
+    platform::SceneObject& title = ScreenLayout::Label(card, "Title", "Settings", {},
+                                                       {inner, UiStyle::tapHeight}, UiStyle::title);
+    const auto row = [&card](const char* name, const char* caption) -> platform::SceneObject& {
+        return ScreenLayout::SwitchRow(card, name, caption, 0, {});
     };
-    script.sfxSwitch = row("Sfx", "Sound effects", "sfx");
-    script.musicSwitch = row("Music", "Background music", "music");
-    script.vibrationSwitch = row("Vibration", "Vibration", "vibration");
-    script.gameChatSwitch = row("GameChat", "Game chat", "gameChat");
-    ScreenLayout::Button(card, "BackButton", "Back",
-                         {0, -kCardHeight / 2 + UiStyle::margin + UiStyle::tapHeight / 2},
-                         {400, UiStyle::tapHeight}, ScreenLayout::ButtonKind::Primary,
-                         [&script] { script.OnClickOnButton("back"); });
+    platform::SceneObject& sfx = row("Sfx", "Sound effects");
+    platform::SceneObject& music = row("Music", "Background music");
+    platform::SceneObject& vibration = row("Vibration", "Vibration");
+    platform::SceneObject& gameChat = row("GameChat", "Game chat");
+    platform::SceneObject& back =
+        ScreenLayout::Button(card, "BackButton", "Back", {}, {400, UiStyle::tapHeight},
+                             ScreenLayout::ButtonKind::Primary, {});
+    LayoutBox::Column(
+        LayoutArea::Inside(card).Padded(UiStyle::margin), UiStyle::gap,
+        {Slot::Fixed(title), Slot::Fixed(sfx), Slot::Fixed(music), Slot::Fixed(vibration),
+         Slot::Fixed(gameChat), Slot::Fixed(back).After(kBackButtonSpace)});
+
+    SetingsInGame& script = screen.addBehaviour<SetingsInGame>(
+        context, Parts{*sfx.child("Switch"), *music.child("Switch"), *vibration.child("Switch"),
+                       *gameChat.child("Switch")});
+    sfx.button->onClick = script.tapOn("sfx");
+    music.button->onClick = script.tapOn("music");
+    vibration.button->onClick = script.tapOn("vibration");
+    gameChat.button->onClick = script.tapOn("gameChat");
+    back.button->onClick = script.tapOn("back");
     script.UpdateData();
     return script;
 }
 
 void SetingsInGame::UpdateData() {
-    if (!app::GlobalGameManager::instance) return;
-    const app::SettingsData& settings = app::GlobalGameManager::instance->GetSettingsData();
-    ScreenLayout::ShowSwitch(*sfxSwitch, settings.isSfxOn);
-    ScreenLayout::ShowSwitch(*musicSwitch, settings.isMusicOn);
-    ScreenLayout::ShowSwitch(*vibrationSwitch, settings.vibration);
-    ScreenLayout::ShowSwitch(*gameChatSwitch, settings.gameChat);
+    const app::SettingsData& settings = context_.controller.GetSettingsData();
+    ScreenLayout::ShowSwitch(parts_.sfxSwitch, settings.isSfxOn);
+    ScreenLayout::ShowSwitch(parts_.musicSwitch, settings.isMusicOn);
+    ScreenLayout::ShowSwitch(parts_.vibrationSwitch, settings.vibration);
+    ScreenLayout::ShowSwitch(parts_.gameChatSwitch, settings.gameChat);
+}
+
+bool SetingsInGame::OnBackAction() {
+    context_.screens.DestroyOldScreen(app::InGameScreens::Settings);
+    return true;
 }
 
 void SetingsInGame::OnClickOnButton(const std::string& eventName) {
-    InGameUiManager* screens = InGameUiManager::instance;
-    app::GlobalGameManager* controller = app::GlobalGameManager::instance;
-    if (!screens || !controller || !screens->buttonLock().TakeTap(InGameUiManager::kTapClick))
-        return;
     if (eventName == "back") {
-        screens->DestroyOldScreen(app::InGameScreens::Settings);
+        OnBackAction();
         return;
     }
-    app::SettingsData settings = controller->GetSettingsData();
+    app::GlobalGameManager& controller = context_.controller;
+    app::SettingsData settings = controller.GetSettingsData();
     if (eventName == "sfx") {
         settings.isSfxOn = !settings.isSfxOn;
     } else if (eventName == "music") {
@@ -77,10 +89,10 @@ void SetingsInGame::OnClickOnButton(const std::string& eventName) {
         log::info("UnHandlled Event found in SetingsInGame = " + eventName);
         return;
     }
-    controller->SetSettingsData(settings);
+    controller.SetSettingsData(settings);
     UpdateData();
     app::UiSounds::UpdateSounds(true);
-    if (eventName == "gameChat") controller->GetSettingsData().CallChatEVent();
+    if (eventName == "gameChat") controller.GetSettingsData().CallChatEVent();
 }
 
 }  // namespace ludo::match_ui
