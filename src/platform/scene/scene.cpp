@@ -14,10 +14,19 @@ Scene::~Scene() {
 }
 
 namespace {
-void collectActive(SceneObject& object, std::vector<SceneObject*>& out) {
+struct OrderedObject {
+    int order;
+    SceneObject* object;
+};
+
+// Every active object in tree order with its effective drawing order, which a child
+// takes from its nearest ancestor that sets one: worked out once on the way down rather
+// than by a walk up the tree at each comparison of the sort.
+void collectActive(SceneObject& object, int inheritedOrder, std::vector<OrderedObject>& out) {
     if (!object.active() || object.destroyed()) return;
-    out.push_back(&object);
-    for (const auto& child : object.children()) collectActive(*child, out);
+    const int order = object.ownOrder().value_or(inheritedOrder);
+    out.push_back({order, &object});
+    for (const auto& child : object.children()) collectActive(*child, order, out);
 }
 
 bool takesTaps(const SceneObject& object) {
@@ -47,11 +56,13 @@ bool accepts(ContentKind kind, unsigned char c, const std::string& soFar) {
 }  // namespace
 
 std::vector<SceneObject*> Scene::drawList() const {
+    std::vector<OrderedObject> ordered;
+    collectActive(*root_, 0, ordered);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const OrderedObject& a, const OrderedObject& b) { return a.order < b.order; });
     std::vector<SceneObject*> list;
-    collectActive(*root_, list);
-    std::stable_sort(list.begin(), list.end(), [](const SceneObject* a, const SceneObject* b) {
-        return a->effectiveOrder() < b->effectiveOrder();
-    });
+    list.reserve(ordered.size());
+    for (const OrderedObject& entry : ordered) list.push_back(entry.object);
     return list;
 }
 
