@@ -16,7 +16,7 @@ void RoomScreenTemplates::Register() {
     registry.add(std::string(app::MainMenuScreensName(app::MainMenuScreens::ColorSelection)),
                  [](platform::SceneObject& screen) { PlayerSelectionScript::Build(screen); });
     registry.add(match_ui::InGameUiManager::TemplateName(app::InGameScreens::SearchingScreen),
-                 [](platform::SceneObject& screen) { SearchingScreenManager::Build(screen); });
+                 app::ScreenTemplate<match_ui::InGameUiManager, SearchingScreenManager>());
 }
 
 }  // namespace ludo::online

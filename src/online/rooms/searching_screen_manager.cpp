@@ -11,6 +11,7 @@
 #include "app/screens/ui_style.h"
 #include "core/online_driver/table_leaver.h"
 #include "match_ui/in_game_ui_manager.h"
+#include "platform/log/log.h"
 #include "platform/media/ui_sprites.h"
 
 namespace ludo::online {
@@ -61,8 +62,9 @@ platform::Vec2 seatPosition(int seat, int seats) {
 }
 }  // namespace
 
-SearchingScreenManager& SearchingScreenManager::Build(platform::SceneObject& screen) {
-    SearchingScreenManager& script = screen.addBehaviour<SearchingScreenManager>();
+SearchingScreenManager& SearchingScreenManager::Build(platform::SceneObject& screen,
+                                                      Context context) {
+    SearchingScreenManager& script = screen.addBehaviour<SearchingScreenManager>(context);
     script.layOut(screen);
     instance = &script;
     return script;
@@ -95,14 +97,14 @@ core::OnlineMatchScreens SearchingScreenManager::MatchScreens() {
 }
 
 void SearchingScreenManager::layOut(platform::SceneObject& screen) {
-    const app::GlobalGameManager& game = *app::GlobalGameManager::instance;
+    const app::GlobalGameManager& game = context_.controller;
     const app::MatchDetails& match = game.matchDetails;
     const bool isFriends = match.gameMode == app::GameMode::PlAY_WITH_FRIENDS;
     userId_ = game.playerPersonalDetails.userId;
 
     ScreenLayout::FullScreen(screen);
     ScreenLayout::TitleBar(screen, isFriends ? "FREINDS MULTIPLAYER" : "REAL TIME MULTIPLAYER",
-                           [this] { OnClickOnBackButton(); });
+                           tapOn("back"));
     const float top = UiStyle::belowTitleBar;
     ScreenLayout::Label(screen, "EntryText", entryCaption(game._gametype_play) + " " + match.entryAmount,
                         {0, top - 40}, {UiStyle::contentWidth, 70}, UiStyle::body);
@@ -183,10 +185,12 @@ void SearchingScreenManager::showSeats() {
     }
 }
 
-void SearchingScreenManager::OnClickOnBackButton() {
-    match_ui::InGameUiManager* ui = match_ui::InGameUiManager::instance;
-    if (ui && !ui->buttonLock().TakeTap()) return;
-    core::TableLeaver::Leave(app::MainMenuScreens::LudoMenu);
+void SearchingScreenManager::OnClickOnButton(const std::string& eventName) {
+    if (eventName == "back") {
+        core::TableLeaver::Leave(app::MainMenuScreens::LudoMenu);
+    } else {
+        log::info("UnHandlled Event found in SearchingScreenManager = " + eventName);
+    }
 }
 
 }  // namespace ludo::online

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/screen_base.h"
 #include "core/online_driver/online_match_screens.h"
-#include "platform/scene/behaviour.h"
+#include "match_ui/in_game_ui_manager.h"
 #include "platform/scene/scene_object.h"
 
 namespace ludo::online {
@@ -12,17 +13,17 @@ namespace ludo::online {
 // The match scene's search screen ("InGame.SearchingScreen") while the seats of an
 // online table fill: the user on seat 0, the arriving opponents on the next seats, the
 // server's messages and its start countdown.
-class SearchingScreenManager : public platform::Behaviour {
+class SearchingScreenManager : public app::ScreenBase<match_ui::InGameUiManager> {
   public:
     // Set while a search screen is open.
     static SearchingScreenManager* instance;
 
     // Lays out the screen in `screen` for the shared match record and attaches its script.
-    static SearchingScreenManager& Build(platform::SceneObject& screen);
+    static SearchingScreenManager& Build(platform::SceneObject& screen, Context context);
     // The online match's search-screen hooks, all routed to the open search screen.
     static core::OnlineMatchScreens MatchScreens();
 
-    SearchingScreenManager() = default;
+    explicit SearchingScreenManager(Context context) : ScreenBase(context) {}
     ~SearchingScreenManager() override;
     SearchingScreenManager(const SearchingScreenManager&) = delete;
     SearchingScreenManager& operator=(const SearchingScreenManager&) = delete;
@@ -32,8 +33,10 @@ class SearchingScreenManager : public platform::Behaviour {
     void ShowRemainingTime(const std::string& text);
     // A "playerObject" argument list (JSON text): the players at the table so far.
     void OnServerResponseFound(const std::string& players);
-    // Leaves the search (and the table) for the menu.
-    void OnClickOnBackButton();
+    // "back": leaves the search (and the table) for the menu.
+    void OnClickOnButton(const std::string& eventName) override;
+    // The match's back key has no rule for the search screen.
+    bool OnBackAction() override { return false; }
 
   private:
     struct Seat {

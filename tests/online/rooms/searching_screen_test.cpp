@@ -18,8 +18,10 @@ class SearchingScreen : public app::testing::MenuSceneFixture {
         controller->matchDetails.numberOfPlayers = 4;
         controller->matchDetails.entryAmount = "10.00";
         controller->_gametype_play = app::Gametype::Moves36;
-        screen = &scene.root().addChild("SearchingScreen");
-        SearchingScreenManager::Build(*screen);
+        platform::SceneObject& matchScene = scene.root().addChild("InGameScene");
+        auto& screens = matchScene.addBehaviour<match_ui::InGameUiManager>(matchScene);
+        screen = &matchScene.addChild("SearchingScreen");
+        SearchingScreenManager::Build(*screen, screens.screenContext());
         hooks = SearchingScreenManager::MatchScreens();
     }
     void TearDown() override {
