@@ -63,28 +63,19 @@ std::string titleFor(app::GameMode mode, app::Gametype gametype) {
     return "Online Classic";
 }
 
-app::Gametype gametype() {
-    return app::GlobalGameManager::instance ? app::GlobalGameManager::instance->_gametype_play
-                                            : app::Gametype::Classic;
-}
-
-void toMainMenu() {
-    if (MainMenuController::instance) MainMenuController::instance->ShowScreen(MainMenuScreens::MainMenu);
-}
-
 void highlight(platform::SceneObject* check, bool isOn) {
     if (!check || !check->picture) return;
     check->picture->tint = isOn ? UiStyle::text : kUnselected;
 }
 }  // namespace
 
-PlayerSelectionScript& PlayerSelectionScript::Build(platform::SceneObject& screen) {
-    PlayerSelectionScript& script = screen.addBehaviour<PlayerSelectionScript>(
-        app::GlobalGameManager::instance->GetMatchDetails());
+PlayerSelectionScript& PlayerSelectionScript::Build(platform::SceneObject& screen,
+                                                    Context context) {
+    PlayerSelectionScript& script = screen.addBehaviour<PlayerSelectionScript>(context);
     script.layOut(screen);
-    if (MainMenuController::instance) MainMenuController::instance->UnlockButtonEvents();
+    context.screens.UnlockButtonEvents();
 
-    const app::GlobalGameManager& game = *app::GlobalGameManager::instance;
+    const app::GlobalGameManager& game = context.controller;
     const app::GameMode mode = script.matchDetails.gameMode;
     script.OnSelectColor(static_cast<int>(app::BoardColors::BLUE));
     script.SelectMode(0);
@@ -101,13 +92,16 @@ PlayerSelectionScript& PlayerSelectionScript::Build(platform::SceneObject& scree
     return script;
 }
 
-PlayerSelectionScript::PlayerSelectionScript(app::MatchDetails details)
-    : matchDetails(std::move(details)) {}
+PlayerSelectionScript::PlayerSelectionScript(Context context)
+    : ScreenBase(context), matchDetails(context.controller.GetMatchDetails()) {}
+
+app::Gametype PlayerSelectionScript::gametype() const {
+    return context_.controller._gametype_play;
+}
 
 void PlayerSelectionScript::layOut(platform::SceneObject& screen) {
     using Kind = ScreenLayout::ButtonKind;
-    ScreenLayout::PlainScreen(screen, titleFor(matchDetails.gameMode, gametype()),
-                              [this] { OnClickOnButton("back"); });
+    ScreenLayout::PlainScreen(screen, titleFor(matchDetails.gameMode, gametype()), tapOn("back"));
 
     ScreenLayout::Label(screen, "ColorCaption", "Choose your colour", {0, kColorRowY + 80},
                         {UiStyle::contentWidth, 60}, UiStyle::small);
@@ -155,15 +149,15 @@ void PlayerSelectionScript::layOut(platform::SceneObject& screen) {
     });
 
     const float bottom = -UiStyle::canvasHeight / 2 + UiStyle::margin + UiStyle::tapHeight / 2;
-    playButton_ = &ScreenLayout::Button(screen, "Play", "Play", {0, bottom}, {480, UiStyle::tapHeight},
-                                        Kind::Primary, [this] { OnClickOnButton("play"); });
-    joinButton_ = &ScreenLayout::Button(screen, "JoinRoom", "Join Room", {0, bottom},
-                                        {480, UiStyle::tapHeight}, Kind::Secondary,
-                                        [this] { OnClickOnButton("joinRoom"); });
+    playButton_ = &ScreenLayout::Button(screen, "Play", "Play", {0, bottom},
+                                        {480, UiStyle::tapHeight}, Kind::Primary, tapOn("play"));
+    joinButton_ =
+        &ScreenLayout::Button(screen, "JoinRoom", "Join Room", {0, bottom},
+                              {480, UiStyle::tapHeight}, Kind::Secondary, tapOn("joinRoom"));
 }
 
 void PlayerSelectionScript::sendRoomRequest() {
-    if (!api::WebServices::instance) {
+    if (!context_.requests) {
         log::error("No server client for request = GetRoomDetails");
         return;
     }
@@ -184,8 +178,8 @@ void PlayerSelectionScript::sendRoomRequest() {
         case app::Gametype::Classic:
             break;
     }
-    if (MainMenuController::instance) MainMenuController::instance->ShowScreen(MainMenuScreens::LoadingScreen);
-    api::WebServices::instance->SendRequest(
+    context_.screens.ShowScreen(MainMenuScreens::LoadingScreen);
+    context_.requests->SendRequest(
         type, std::move(body), true, true,
         [this](api::RequestType requestType, std::string answer, bool show, std::string error) {
             OnServerResponseFound(requestType, std::move(answer), show, std::move(error));
@@ -202,18 +196,22 @@ void PlayerSelectionScript::OnServerResponseFound(api::RequestType requestType,
         requestType != api::RequestType::GetRoomDetails_LudoEkGoti) {
         return;
     }
-    MainMenuController* menu = MainMenuController::instance;
-    if (!menu) return;
-    menu->DestroyScreen(MainMenuScreens::LoadingScreen);
+    context_.screens.DestroyScreen(MainMenuScreens::LoadingScreen);
     if (!errorMessage.empty()) {
-        if (isShowErrorMessage) menu->ShowMessage(std::move(errorMessage), toMainMenu, "OK");
+        if (isShowErrorMessage) showMessageToMainMenu(std::move(errorMessage));
         return;
     }
     if (const std::optional<std::string> problem = roomsList_.Read(serverResponse)) {
-        menu->ShowMessage(*problem, toMainMenu, "OK");
+        showMessageToMainMenu(*problem);
         return;
     }
     rebuildRows();
+}
+
+void PlayerSelectionScript::showMessageToMainMenu(std::string message) {
+    MainMenuController& menu = context_.screens;
+    menu.ShowMessage(
+        std::move(message), [&menu] { menu.ShowScreen(MainMenuScreens::MainMenu); }, "OK");
 }
 
 void PlayerSelectionScript::OnSelectPlayer(int playerCount) {
@@ -278,8 +276,10 @@ void PlayerSelectionScript::fillRow(platform::SceneObject& row, const RoomData& 
 }
 
 void PlayerSelectionScript::play_button_click(int index) {
-    MainMenuController* menu = MainMenuController::instance;
-    if (!menu || menu->ISButtonLock()) return;
+    // A room row clicks and acts only when the buttons are free, and locks them only
+    // when it starts the match.
+    MainMenuController& menu = context_.screens;
+    if (menu.ISButtonLock()) return;
     app::UiSounds::PlayClick();
     currentRoomIndex = index;
     if (!app::isNetworked(matchDetails.gameMode)) return;
@@ -287,27 +287,22 @@ void PlayerSelectionScript::play_button_click(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= rooms.size()) return;
     const RoomData& room = rooms[static_cast<std::size_t>(index)];
     const double coins =
-        std::strtod(app::GlobalGameManager::instance->GetPlayerPersonalDetails().coins.c_str(), nullptr);
+        std::strtod(context_.controller.GetPlayerPersonalDetails().coins.c_str(), nullptr);
     if (room.entryAmount > coins) {
-        menu->ShowMessage(
+        menu.ShowMessage(
             std::string(kLowBalanceMessage),
-            [] {
-                if (MainMenuController::instance) {
-                    MainMenuController::instance->ShowScreen(MainMenuScreens::PayoutManagement);
-                }
-            },
-            {}, "Add Balance", "Cancel");
+            [&menu] { menu.ShowScreen(MainMenuScreens::PayoutManagement); }, {}, "Add Balance",
+            "Cancel");
         return;
     }
-    menu->ToggleButtonLock(true);
+    menu.ToggleButtonLock(true);
     startMatch(&room, true);
 }
 
 void PlayerSelectionScript::OnClickOnButton(const std::string& eventName) {
-    MainMenuController* menu = MainMenuController::instance;
-    if (!menu || !menu->buttonLock().TakeTap()) return;
+    MainMenuController& menu = context_.screens;
     if (eventName == "back") {
-        menu->DestroyScreen(MainMenuScreens::ColorSelection);
+        menu.DestroyScreen(MainMenuScreens::ColorSelection);
     } else if (eventName == "play") {
         if (!app::isNetworked(matchDetails.gameMode)) {
             startMatch(nullptr, false);
@@ -320,8 +315,8 @@ void PlayerSelectionScript::OnClickOnButton(const std::string& eventName) {
         matchDetails.isRoomCreator = false;
         matchDetails.numberOfPlayers = players_;
         matchDetails.isQuickMode = isQuickMode;
-        app::GlobalGameManager::instance->SetMatchDetails(matchDetails);
-        menu->LoadInGameScene();
+        context_.controller.SetMatchDetails(matchDetails);
+        menu.LoadInGameScene();
     } else {
         log::info("UnHandlled Event found in PlayerSelectionScript = " + eventName);
     }
@@ -349,8 +344,14 @@ void PlayerSelectionScript::startMatch(const RoomData* room, bool withRoomTerms)
             matchDetails.RoomType = room->RoomType;
         }
     }
-    app::GlobalGameManager::instance->SetMatchDetails(matchDetails);
-    if (MainMenuController::instance) MainMenuController::instance->LoadInGameScene();
+    context_.controller.SetMatchDetails(matchDetails);
+    context_.screens.LoadInGameScene();
+}
+
+bool PlayerSelectionScript::OnBackAction() {
+    context_.screens.DestroyScreen(MainMenuScreens::ColorSelection);
+    context_.screens.ShowScreen(MainMenuScreens::MainMenu);
+    return true;
 }
 
 }  // namespace ludo::online

@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "api/request_type.h"
+#include "app/records/gametype.h"
 #include "app/records/match_details.h"
+#include "app/screens/main_menu_controller.h"
+#include "app/screens/screen_base.h"
 #include "online/rooms/room_list.h"
-#include "platform/scene/behaviour.h"
 #include "platform/scene/scene_object.h"
 
 namespace ludo::app {
@@ -20,15 +22,15 @@ namespace ludo::online {
 // rooms the match server of the chosen game type offers, with entry fee and prize. A
 // tapped room passes the balance check, goes into the shared match record and the match
 // scene is loaded.
-class PlayerSelectionScript : public platform::Behaviour {
+class PlayerSelectionScript : public app::ScreenBase<app::MainMenuController> {
   public:
     static constexpr std::string_view kLowBalanceMessage =
         "You don't have sufficient balance please add balance to continue";
 
     // Lays out the screen in `screen`, attaches its script and asks for the rooms.
-    static PlayerSelectionScript& Build(platform::SceneObject& screen);
+    static PlayerSelectionScript& Build(platform::SceneObject& screen, Context context);
 
-    explicit PlayerSelectionScript(app::MatchDetails matchDetails);
+    explicit PlayerSelectionScript(Context context);
 
     // 0, 1, 2: rooms for 2, 3, 4 players.
     void OnSelectPlayer(int playerCount);
@@ -38,7 +40,9 @@ class PlayerSelectionScript : public platform::Behaviour {
     // A room row was tapped: `index` is the room's place in the sorted list.
     void play_button_click(int index);
     // "play", "joinRoom", "back".
-    void OnClickOnButton(const std::string& eventName);
+    void OnClickOnButton(const std::string& eventName) override;
+    // The back key closes the screen and opens the main menu.
+    bool OnBackAction() override;
     void OnServerResponseFound(api::RequestType requestType, std::string serverResponse,
                                bool isShowErrorMessage, std::string errorMessage);
 
@@ -46,6 +50,9 @@ class PlayerSelectionScript : public platform::Behaviour {
     int selectedPlayers() const { return players_; }
 
   private:
+    app::Gametype gametype() const;
+    // Shows `message` with OK, which leads to the main menu.
+    void showMessageToMainMenu(std::string message);
     void layOut(platform::SceneObject& screen);
     void sendRoomRequest();
     void rebuildRows();

@@ -14,7 +14,7 @@ namespace ludo::online {
 void RoomScreenTemplates::Register() {
     auto& registry = platform::TemplateRegistry::instance();
     registry.add(std::string(app::MainMenuScreensName(app::MainMenuScreens::ColorSelection)),
-                 [](platform::SceneObject& screen) { PlayerSelectionScript::Build(screen); });
+                 app::ScreenTemplate<app::MainMenuController, PlayerSelectionScript>());
     registry.add(match_ui::InGameUiManager::TemplateName(app::InGameScreens::SearchingScreen),
                  app::ScreenTemplate<match_ui::InGameUiManager, SearchingScreenManager>());
 }

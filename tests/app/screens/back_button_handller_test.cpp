@@ -59,7 +59,6 @@ TEST_F(MenuBackKey, TheTopScreenChoosesWhereItLeads) {
         {MainMenuScreens::Profile, MainMenuScreens::PlayerProfileMenu},
         {MainMenuScreens::Settings, MainMenuScreens::MainMenu},
         {MainMenuScreens::LudoMenu, MainMenuScreens::MainMenu},
-        {MainMenuScreens::ColorSelection, MainMenuScreens::MainMenu},
         {MainMenuScreens::KYC, MainMenuScreens::PayoutManagement},
         {MainMenuScreens::TransactionHistory, MainMenuScreens::PayoutManagement},
         {MainMenuScreens::AssetStore, MainMenuScreens::LudoMenu},

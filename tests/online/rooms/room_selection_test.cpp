@@ -211,5 +211,18 @@ TEST(RoomListCounts, CountsBeyondIntAreNoCounts) {
     }
 }
 
+TEST_F(RoomSelection, TheBackKeyClosesTheRoomsOverTheOpenScreenAndOpensTheMainMenu) {
+    menu().ShowScreen(MainMenuScreens::Profile);
+    loop.runFor(0.6);
+    open(app::Gametype::Classic);
+    answerRooms(json::array({room("1", 10, 2)}));
+    ASSERT_EQ(menu().GetDestroyableScreen(), MainMenuScreens::ColorSelection);
+    scene.pressBack();
+    loop.runFor(1.0);
+    EXPECT_FALSE(menu().IsScreenActive(MainMenuScreens::ColorSelection));
+    EXPECT_FALSE(menu().IsScreenActive(MainMenuScreens::Profile));
+    EXPECT_EQ(menu().GetDestroyableScreen(), MainMenuScreens::MainMenu);
+}
+
 }  // namespace
 }  // namespace ludo::online
