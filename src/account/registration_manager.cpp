@@ -52,23 +52,16 @@ std::string textOf(const nlohmann::json& answer, const char* key) {
     return AnswerReader::text(answer, key).value_or("");
 }
 
-app::GlobalGameManager& controller() {
-    return *app::GlobalGameManager::instance;
-}
-
-void showMainMenuScreen(app::MainMenuScreens screen) {
-    if (app::MainMenuController::instance) app::MainMenuController::instance->ShowScreen(screen);
-}
-
 }  // namespace
 
-RegistrationManager::RegistrationManager(platform::SceneObject& layer,
+RegistrationManager::RegistrationManager(Context context, platform::SceneObject& layer,
                                          platform::SceneObject& layer2,
                                          std::array<PageTemplate, kPageCount> screens)
-    : screens(std::move(screens)),
+    : ScreenBase(context),
+      screens(std::move(screens)),
       layer(layer),
       layer2(layer2),
-      playerPersonalDetails(controller().GetPlayerPersonalDetails()) {
+      playerPersonalDetails(context.controller.GetPlayerPersonalDetails()) {
     instance = this;
 }
 
@@ -145,7 +138,7 @@ void RegistrationManager::createPage(RegistrationScreens screenName) {
     } else {
         firstField = page.find(RegistrationPages::FirstField(screenName));
     }
-    if (firstField && firstField->input) controller().scene().focus(firstField);
+    if (firstField && firstField->input) context_.controller.scene().focus(firstField);
 }
 
 void RegistrationManager::wireButtons(platform::SceneObject& page, RegistrationScreens screenName) {
@@ -195,9 +188,11 @@ std::string RegistrationManager::inputText(RegistrationScreens page, const char*
 
 void RegistrationManager::OnClickOnButton(const std::string& eventType,
                                           RegistrationScreens screenName) {
-    app::MainMenuController* menu = app::MainMenuController::instance;
-    if (menu && !menu->buttonLock().TakeTap()) return;
-    act(eventType, screenName);
+    if (context_.screens.buttonLock().TakeTap()) act(eventType, screenName);
+}
+
+void RegistrationManager::OnClickOnButton(const std::string& eventType) {
+    act(eventType, getActiveScreen().value_or(RegistrationScreens::Registration));
 }
 
 void RegistrationManager::OnClickOnBackButtonForRegistrationScreens() {
@@ -215,8 +210,7 @@ bool RegistrationManager::OnBackAction() {
 }
 
 void RegistrationManager::act(const std::string& eventType, RegistrationScreens screenName) {
-    const api::ServerAddresses* urls =
-        api::WebServices::instance ? &api::WebServices::instance->urls() : nullptr;
+    const api::ServerAddresses* urls = context_.requests ? &context_.requests->urls() : nullptr;
     const std::string siteRoot = urls ? urls->GAME_PORTAL_URL : std::string();
     const std::string termsPage = urls ? urls->TERMS_AND_CONDITIONS_URL : std::string();
 
@@ -248,7 +242,7 @@ void RegistrationManager::act(const std::string& eventType, RegistrationScreens 
         if (urls)
             AccountPrompts::OpenInBrowser(urls->backOffice("/register/paycashfreee////false"));
     } else if (eventType == "whatsapp" || eventType == "telegram") {
-        const api::social_link& links = controller().social_link_;
+        const api::social_link& links = context_.controller.social_link_;
         const std::string& url = eventType == "whatsapp" ? links.facebook_url : links.telegram_url;
         if (!url.empty()) AccountPrompts::OpenInBrowser(url);
     } else if (eventType == "resend") {
@@ -347,7 +341,7 @@ void RegistrationManager::submitLogin() {
     playerPersonalDetails.mobileNo = mobile;
     playerPersonalDetails.password.clear();
     AccountPrompts::ShowLoading();
-    controller().loginviaclick = true;
+    context_.controller.loginviaclick = true;
     send(RequestType::Login, AccountRequests::Login(mobile));
 }
 
@@ -392,8 +386,8 @@ void RegistrationManager::onclick_otp_submit_automatic(const std::string& otp) {
 }
 
 void RegistrationManager::ReSendOtp(const std::string& mobile) {
-    if (!api::WebServices::instance) return;
-    api::WebServices& web = *api::WebServices::instance;
+    if (!context_.requests) return;
+    api::WebServices& web = *context_.requests;
     web.PostForm(
         web.urls().account("/resendOtp"), platform::HttpForm{{"mobile", mobile}},
         [this](std::string answer, std::string error) {
@@ -481,8 +475,8 @@ void RegistrationManager::send(RequestType requestType, std::string body) {
 }
 
 void RegistrationManager::sendOtpByServer(const nlohmann::json& result) {
-    if (!api::WebServices::instance) return;
-    api::WebServices& web = *api::WebServices::instance;
+    if (!context_.requests) return;
+    api::WebServices& web = *context_.requests;
     platform::HttpForm form{{"userId", textOf(result, "userId")},
                             {"mobile", textOf(result, "mobile")}};
     web.PostForm(web.urls().account("/sendotp"), form, [](std::string answer, std::string error) {
@@ -499,11 +493,12 @@ void RegistrationManager::sendReferBalance() {
 }
 
 void RegistrationManager::storeRecord() {
-    controller().SetPlayerPersonalDetails(playerPersonalDetails);
+    context_.controller.SetPlayerPersonalDetails(playerPersonalDetails);
 }
 
 void RegistrationManager::downloadPicture() {
-    if (controller().hooks().downloadProfilePicture) controller().hooks().downloadProfilePicture();
+    if (context_.controller.hooks().downloadProfilePicture)
+        context_.controller.hooks().downloadProfilePicture();
 }
 
 // ---------------------------------------------------------------------------------
@@ -586,14 +581,14 @@ void RegistrationManager::onRegistration(const nlohmann::json& answer) {
 }
 
 void RegistrationManager::onLogin(const nlohmann::json& answer) {
-    app::GlobalGameManager& game = controller();
+    app::GlobalGameManager& game = context_.controller;
     if (AnswerReader::isTrueOrOne(answer, "status")) {
         AccountPrompts::CloseLoading();
         const nlohmann::json result = AccountResult::Of(answer);
         if (game.loginviaclick) {
             sendOtpByServer(result);
-        } else if (app::MainMenuController::instance) {
-            app::MainMenuController::instance->DestroyScreen(app::MainMenuScreens::Registration);
+        } else {
+            context_.screens.DestroyScreen(app::MainMenuScreens::Registration);
         }
         AccountResult::ReadAccount(result, playerPersonalDetails);
         playerPersonalDetails.isMobileVerified = !game.loginviaclick;
@@ -604,7 +599,7 @@ void RegistrationManager::onLogin(const nlohmann::json& answer) {
             ShowScreen(RegistrationScreens::OTP_Verification);
             game.loginviaclick = false;
         } else {
-            showMainMenuScreen(app::MainMenuScreens::MainMenu);
+            context_.screens.ShowScreen(app::MainMenuScreens::MainMenu);
         }
         storeRecord();
         return;
@@ -613,18 +608,15 @@ void RegistrationManager::onLogin(const nlohmann::json& answer) {
     const std::string reason = AccountResult::Reason(answer);
     if (!contains(reason, kDataNotFound)) AccountPrompts::CloseLoading();
     if (contains(reason, "Device Id not matched")) {
-        auto* menu = app::MainMenuController::instance;
-        if (menu) {
-            menu->ShowMessage(
-                kDeviceChangeQuestion,
-                [this, alive = layer.life()] {
-                    if (!alive.alive()) return;
-                    AccountPrompts::ShowLoading();
-                    send(RequestType::UpdateDeviceId,
-                         AccountRequests::UpdateDeviceId(playerPersonalDetails));
-                },
-                {}, "Yes", "No");
-        }
+        context_.screens.ShowMessage(
+            kDeviceChangeQuestion,
+            [this, alive = layer.life()] {
+                if (!alive.alive()) return;
+                AccountPrompts::ShowLoading();
+                send(RequestType::UpdateDeviceId,
+                     AccountRequests::UpdateDeviceId(playerPersonalDetails));
+            },
+            {}, "Yes", "No");
     } else if (contains(reason, "User Not Verified")) {
         playerPersonalDetails.isMobileVerified = false;
         ShowScreen(RegistrationScreens::OTP_Verification);
@@ -636,14 +628,12 @@ void RegistrationManager::onLogin(const nlohmann::json& answer) {
                contains(reason, "Incorrect email or password")) {
         playerPersonalDetails.mobileNo.clear();
         SocialSignIn::AskSignOut();
-        if (auto* menu = app::MainMenuController::instance) {
-            menu->ShowMessage(
-                "Account not exist with this facebook account, Register with facebook?",
-                [this, alive = layer.life()] {
-                    if (alive.alive()) ShowScreen(RegistrationScreens::Registration);
-                },
-                {}, "Yes", "No");
-        }
+        context_.screens.ShowMessage(
+            "Account not exist with this facebook account, Register with facebook?",
+            [this, alive = layer.life()] {
+                if (alive.alive()) ShowScreen(RegistrationScreens::Registration);
+            },
+            {}, "Yes", "No");
     } else if (!reason.empty()) {
         AccountPrompts::ShowOk(reason);
     }
@@ -651,7 +641,7 @@ void RegistrationManager::onLogin(const nlohmann::json& answer) {
 }
 
 void RegistrationManager::registerUnknownNumber() {
-    controller().loginviaclick = false;
+    context_.controller.loginviaclick = false;
     std::uniform_int_distribution<int> number(kGeneratedNameMin, kGeneratedNameEnd - 1);
     const std::string name = kGeneratedNamePrefix + std::to_string(number(random));
     if (!isTerms) {
@@ -671,7 +661,7 @@ void RegistrationManager::onOtpVerification(const nlohmann::json& answer) {
     if (!contains(message, "Otp Verified successfully")) return AccountPrompts::ShowOk(message);
     // The login that follows a good code opens the main menu, whoever started the
     // sign-in; a flag left over from a refused login would ask for a code again.
-    controller().loginviaclick = false;
+    context_.controller.loginviaclick = false;
     send(RequestType::Login,
          AccountRequests::Login(AccountRequests::LoginId(playerPersonalDetails)));
     storeRecord();
@@ -715,7 +705,7 @@ void RegistrationManager::onUpdateDeviceId(const nlohmann::json& answer) {
     refferAmount = AccountResult::ReferredAmount(result).value_or(refferAmount);
     if (refferAmount > 0) sendReferBalance();
     ShowScreen(RegistrationScreens::OTP_Verification);
-    controller().loginviaclick = false;
+    context_.controller.loginviaclick = false;
     storeRecord();
 }
 

@@ -10,8 +10,9 @@
 #include "account/social_registration_dto.h"
 #include "api/request_type.h"
 #include "app/records/player_personal_details.h"
+#include "app/screens/main_menu_controller.h"
 #include "app/screens/registration_screens.h"
-#include "app/screens/screen_back_action.h"
+#include "app/screens/screen_base.h"
 #include "app/screens/screen_opening.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene_object.h"
@@ -21,9 +22,8 @@ namespace ludo::account {
 // The registration screen: one page at a time (sign-up, login, code entry, change of
 // mobile, forgotten password, mobile entry, and the page behind the terms), every
 // button of every page, and the answers of the account requests they send.
-class RegistrationManager : public platform::Behaviour,
-                            public app::OpenedWith<app::RegistrationOpening>,
-                            public app::ScreenBackAction {
+class RegistrationManager : public app::ScreenBase<app::MainMenuController>,
+                            public app::OpenedWith<app::RegistrationOpening> {
   public:
     using PageTemplate = std::function<void(platform::SceneObject& page)>;
     using MobileAction = std::function<void(const std::string& mobile)>;
@@ -37,7 +37,8 @@ class RegistrationManager : public platform::Behaviour,
     static RegistrationManager* instance;
 
     // `layer` is the screen itself; `layer2` the menu layer that holds the terms page.
-    RegistrationManager(platform::SceneObject& layer, platform::SceneObject& layer2,
+    RegistrationManager(Context context, platform::SceneObject& layer,
+                        platform::SceneObject& layer2,
                         std::array<PageTemplate, kPageCount> screens);
     ~RegistrationManager() override;
     RegistrationManager(const RegistrationManager&) = delete;
@@ -55,8 +56,10 @@ class RegistrationManager : public platform::Behaviour,
     bool isTermsl = true;
 
     void ShowScreen(app::RegistrationScreens screenName);
-    // Every button of every page: the click sound, the menu's button lock, the event.
+    // Every button of every page: the tap (lock and click), then the event of the page.
     void OnClickOnButton(const std::string& eventType, app::RegistrationScreens screenName);
+    // A tapped event of the page shown.
+    void OnClickOnButton(const std::string& eventType) override;
     // The back key: "back" for the first page shown (after closing the terms page).
     void OnClickOnBackButtonForRegistrationScreens();
     void OnServerResponseFound(api::RequestType requestType, std::string serverResponse,

@@ -196,16 +196,18 @@ RegistrationPages::Templates() {
             BuildTerms};
 }
 
-void RegistrationPages::BuildScreen(SceneObject& screen) {
+RegistrationManager& RegistrationPages::Build(SceneObject& screen,
+                                              RegistrationManager::Context context) {
     ScreenLayout::FullScreen(screen);
-    app::MainMenuController* menu = app::MainMenuController::instance;
-    SceneObject* layer2 = menu ? menu->canvas.find("Layer2") : nullptr;
-    screen.addBehaviour<RegistrationManager>(screen, layer2 ? *layer2 : screen, Templates());
+    SceneObject* layer2 = context.screens.canvas.find("Layer2");
+    return screen.addBehaviour<RegistrationManager>(context, screen, layer2 ? *layer2 : screen,
+                                                    Templates());
 }
 
 void RegistrationPages::Register() {
     platform::TemplateRegistry::instance().add(
-        std::string(app::MainMenuScreensName(app::MainMenuScreens::Registration)), BuildScreen);
+        std::string(app::MainMenuScreensName(app::MainMenuScreens::Registration)),
+        app::ScreenTemplate<app::MainMenuController, RegistrationPages>());
 }
 
 void RegistrationPages::BuildRegistration(SceneObject& page) {

@@ -32,7 +32,8 @@ class RegistrationPages {
     Templates();
 
     // The menu screen "Registration": its background and its page switcher.
-    static void BuildScreen(platform::SceneObject& screen);
+    static RegistrationManager& Build(platform::SceneObject& screen,
+                                      RegistrationManager::Context context);
     // Registers the "Registration" menu screen template.
     static void Register();
 
