@@ -3,6 +3,7 @@
 #include "account/settings_manager.h"
 #include "account/support_ui_manager.h"
 #include "app/screens/main_menu_screens.h"
+#include "app/screens/screen_base.h"
 #include "platform/scene/template_registry.h"
 
 namespace ludo::account {
@@ -14,7 +15,7 @@ void SettingsScreenTemplates::Register(const std::string& clientVersion) {
                      SettingsManager::Build(screen, clientVersion);
                  });
     registry.add(std::string(app::MainMenuScreensName(app::MainMenuScreens::Support)),
-                 [](platform::SceneObject& screen) { SupportUiManager::Build(screen); });
+                 app::ScreenTemplate<app::MainMenuController, SupportUiManager>());
 }
 
 }  // namespace ludo::account

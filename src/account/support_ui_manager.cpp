@@ -5,6 +5,7 @@
 #include "api/records/submit_feed_back_data.h"
 #include "api/web_services.h"
 #include "app/controller/global_game_manager.h"
+#include "app/screens/layout_box.h"
 #include "app/screens/main_menu_controller.h"
 #include "app/screens/screen_layout.h"
 #include "app/screens/ui_sounds.h"
@@ -14,23 +15,28 @@
 
 namespace ludo::account {
 
+using app::LayoutBox;
 using app::ScreenLayout;
 using app::UiStyle;
+using Slot = app::LayoutSlot;
 
 namespace {
 constexpr int kMessageLimit = 500;
 constexpr float kMessageHeight = 640;
+constexpr float kHeadingToMessage = 40;
+constexpr float kMessageToSubmit = 60;
+constexpr float kColumnHeight =
+    100 + kHeadingToMessage + kMessageHeight + kMessageToSubmit + UiStyle::tapHeight;
 }  // namespace
 
-SupportUiManager& SupportUiManager::Build(platform::SceneObject& screen) {
-    SupportUiManager& script = screen.addBehaviour<SupportUiManager>();
-    ScreenLayout::PlainScreen(screen, "Support", [&script] { script.OnClickOnButton("back"); });
-    const float top = UiStyle::belowTitleBar;
-    ScreenLayout::Label(screen, "Heading", "Tell us what went wrong", {0, top - 50},
-                        {UiStyle::contentWidth, 100}, UiStyle::title);
-    platform::SceneObject& input = ScreenLayout::Image(
-        screen, "MessageInput", platform::media::sprites::kInputField,
-        {0, top - 140 - kMessageHeight / 2}, {UiStyle::contentWidth, kMessageHeight});
+SupportUiManager& SupportUiManager::Build(platform::SceneObject& screen, Context context) {
+    ScreenLayout::PlainScreen(screen, "Support", {});
+    platform::SceneObject& heading =
+        ScreenLayout::Label(screen, "Heading", "Tell us what went wrong", {},
+                            {UiStyle::contentWidth, 100}, UiStyle::title);
+    platform::SceneObject& input =
+        ScreenLayout::Image(screen, "MessageInput", platform::media::sprites::kInputField, {},
+                            {UiStyle::contentWidth, kMessageHeight});
     input.input.emplace();
     input.input->characterLimit = kMessageLimit;
     input.input->placeholder = "Write your message (at least 10 characters)";
@@ -38,18 +44,23 @@ SupportUiManager& SupportUiManager::Build(platform::SceneObject& screen) {
     input.text->wrap = true;
     input.text->align = platform::TextAlign::Left;
     input.input->onValueChanged = [&input](const std::string& text) { input.setLabel(text); };
-    script.messageInput = &input;
-    ScreenLayout::Button(screen, "SubmitButton", "Submit", {0, top - 140 - kMessageHeight - 120},
-                         {480, UiStyle::tapHeight}, ScreenLayout::ButtonKind::Primary,
-                         [&script] { script.OnClickOnButton("submit"); });
+    platform::SceneObject& submit =
+        ScreenLayout::Button(screen, "SubmitButton", "Submit", {}, {480, UiStyle::tapHeight},
+                             ScreenLayout::ButtonKind::Primary, {});
+    LayoutBox::Column(
+        {{0, UiStyle::belowTitleBar - kColumnHeight / 2}, {UiStyle::contentWidth, kColumnHeight}},
+        kHeadingToMessage,
+        {Slot::Fixed(heading), Slot::Fixed(input), Slot::Fixed(submit).After(kMessageToSubmit)});
+
+    SupportUiManager& script = screen.addBehaviour<SupportUiManager>(context, input);
+    screen.find("TitleBar/BackButton")->button->onClick = script.tapOn("back");
+    submit.button->onClick = script.tapOn("submit");
     return script;
 }
 
 void SupportUiManager::OnClickOnButton(const std::string& eventName) {
-    app::MainMenuController* menu = app::MainMenuController::instance;
-    if (!menu || !menu->buttonLock().TakeTap()) return;
     if (eventName == "back") {
-        menu->ShowScreen(app::MainMenuScreens::Settings);
+        context_.screens.ShowScreen(app::MainMenuScreens::Settings);
     } else if (eventName == "submit") {
         submit();
     } else {
@@ -58,19 +69,19 @@ void SupportUiManager::OnClickOnButton(const std::string& eventName) {
 }
 
 void SupportUiManager::submit() {
-    const std::string& message = messageInput->input->text;
+    const std::string& message = messageInput.input->text;
     if (message.size() < kMinimumMessageLength) {
         AccountPrompts::ShowToast("written text should be at lease 10 characters long");
         return;
     }
-    if (!api::WebServices::instance) {
+    if (!context_.requests) {
         log::error("No server client for request = Report");
         return;
     }
     AccountPrompts::ShowLoading();
-    const api::SubmitFeedBackData body{
-        app::GlobalGameManager::instance->GetPlayerPersonalDetails().userId, " ", message};
-    api::WebServices::instance->SendRequest(
+    const api::SubmitFeedBackData body{context_.controller.GetPlayerPersonalDetails().userId, " ",
+                                       message};
+    context_.requests->SendRequest(
         api::RequestType::Report, body.toJson().dump(), true, true,
         [this](api::RequestType type, std::string answer, bool show, std::string error) {
             OnServerResponseFound(type, std::move(answer), show, std::move(error));

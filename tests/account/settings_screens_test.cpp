@@ -230,6 +230,17 @@ TEST_F(SettingsScreens, TheAccountPanelsBackButtonOpensTheLudoMenu) {
     EXPECT_TRUE(menu().IsScreenActive(MainMenuScreens::LudoMenu));
 }
 
+TEST_F(SettingsScreens, TheSupportScreenReadsTopDownBelowTheTitleBar) {
+    open(MainMenuScreens::Support);
+    const std::pair<const char*, float> parts[] = {
+        {"Heading", 718}, {"MessageInput", 308}, {"SubmitButton", -132}};
+    for (const auto& [part, y] : parts) {
+        ASSERT_NE(support(part), nullptr) << part;
+        EXPECT_FLOAT_EQ(support(part)->position.x, 0) << part;
+        EXPECT_FLOAT_EQ(support(part)->position.y, y) << part;
+    }
+}
+
 TEST_F(SettingsScreens, ASupportMessageOfNineCharactersIsRefused) {
     startServerClient();
     open(MainMenuScreens::Support);
