@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/store/private_access.h"
+
 namespace ludo::platform {
 namespace {
 
@@ -25,12 +27,8 @@ DataDirectory userDataDirectory() {
     }
 
     const std::filesystem::path directory = base / "ludo";
-    std::error_code failure;
-    std::filesystem::create_directories(directory, failure);
-    if (failure || !std::filesystem::is_directory(directory, failure)) {
-        return {{},
-                "cannot use " + directory.string() + " as the data directory" +
-                    (failure ? ": " + failure.message() : std::string())};
+    if (std::string error = makePrivateDirectory(directory); !error.empty()) {
+        return {{}, "cannot use " + directory.string() + " as the data directory: " + error};
     }
     return {directory, {}};
 }

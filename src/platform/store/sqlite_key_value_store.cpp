@@ -2,9 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "platform/log/log.h"
+#include "platform/store/broken_store.h"
+#include "platform/store/private_access.h"
 
 namespace ludo::platform {
 namespace {
@@ -63,14 +68,49 @@ Statement prepare(sqlite3* db, const char* sql) {
     return Statement(statement);
 }
 
-// Empty when the file passes SQLite's quick structural check.
-std::string checkIntegrity(sqlite3* db) {
+// Why a store file could not be used; `damaged` when the file itself is at fault
+// (not a database, damaged, or another program's tables) rather than the place,
+// the permissions or a lock held by another program.
+struct OpenFailure {
+    std::string text;
+    bool damaged = false;
+};
+
+bool isDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+OpenFailure failureOf(sqlite3* db, const std::string& what) {
+    return {what + ": " + errorOf(db), isDamage(sqlite3_extended_errcode(db))};
+}
+
+// Nothing when the file passes SQLite's quick structural check.
+std::optional<OpenFailure> checkIntegrity(sqlite3* db, const std::string& file) {
     const Statement check = prepare(db, "PRAGMA quick_check;");
-    if (!check) return errorOf(db);
-    if (sqlite3_step(check.get()) != SQLITE_ROW) return errorOf(db);
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
+        return failureOf(db, "cannot check " + file);
+    }
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (verdict != nullptr && std::string_view(verdict) == "ok") return {};
-    return "the store file is damaged";
+    if (verdict != nullptr && std::string_view(verdict) == "ok") return std::nullopt;
+    return OpenFailure{"cannot use " + file + ": the store file is damaged", true};
+}
+
+// The files SQLite keeps next to the store in write-ahead-log mode.
+std::filesystem::path companion(const std::filesystem::path& file, const char* suffix) {
+    return file.string() + suffix;
+}
+
+// Gives the store file, and the log files left by an earlier run, the owner-only
+// mode; SQLite creates new log files with the mode of the store file.
+std::string makeStoreFilesPrivate(const std::filesystem::path& file) {
+    if (std::string error = makePrivateFile(file); !error.empty()) return error;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (std::string error = narrowExistingFile(companion(file, suffix)); !error.empty()) {
+            return error;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -82,48 +122,69 @@ struct SqliteKeyValueStore::Statements {
     Statement removeAll;
 };
 
-SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::filesystem::path& directory) {
-    std::error_code failure;
-    std::filesystem::create_directories(directory, failure);
-    if (failure || !std::filesystem::is_directory(directory, failure)) {
-        return {nullptr, "cannot use " + directory.string() + " as the store directory" +
-                             (failure ? ": " + failure.message() : std::string())};
-    }
+struct SqliteKeyValueStore::FileOpening {
+    std::unique_ptr<SqliteKeyValueStore> store;
+    OpenFailure failure;
+};
 
-    const std::filesystem::path file = directory / fileName;
+SqliteKeyValueStore::FileOpening SqliteKeyValueStore::openFile(const std::filesystem::path& file) {
+    if (std::string error = makeStoreFilesPrivate(file); !error.empty()) {
+        return {nullptr, {std::move(error)}};
+    }
     sqlite3* raw = nullptr;
-    const int opened =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     Database db(raw);  // closed on every early return
     if (opened != SQLITE_OK) {
-        return {nullptr, "cannot open " + file.string() + ": " +
-                             (raw != nullptr ? errorOf(raw) : sqlite3_errstr(opened))};
+        return {nullptr, {"cannot open " + file.string() + ": " +
+                              (raw != nullptr ? errorOf(raw) : sqlite3_errstr(opened)),
+                          isDamage(opened)}};
     }
     sqlite3_busy_timeout(raw, busyTimeoutMs);
 
     if (sqlite3_exec(raw, setupSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return {nullptr, "cannot prepare " + file.string() + ": " + errorOf(raw)};
+        return {nullptr, failureOf(raw, "cannot prepare " + file.string())};
     }
-    if (const std::string damage = checkIntegrity(raw); !damage.empty()) {
-        return {nullptr, "cannot use " + file.string() + ": " + damage};
-    }
+    if (auto damage = checkIntegrity(raw, file.string())) return {nullptr, std::move(*damage)};
 
-    auto statements = std::make_unique<Statements>(Statements{
-        prepare(raw, "SELECT value FROM entries WHERE key = ?1;"),
-        prepare(raw,
-                "INSERT INTO entries (key, value) VALUES (?1, ?2)"
-                " ON CONFLICT (key) DO UPDATE SET value = excluded.value;"),
-        prepare(raw, "DELETE FROM entries WHERE key = ?1;"),
-        prepare(raw, "DELETE FROM entries;"),
-    });
-    if (!statements->select || !statements->upsert || !statements->remove ||
-        !statements->removeAll) {
-        return {nullptr, "cannot use " + file.string() + ": " + errorOf(raw)};
+    auto statements = std::make_unique<Statements>();
+    const std::pair<Statement*, const char*> sources[] = {
+        {&statements->select, "SELECT value FROM entries WHERE key = ?1;"},
+        {&statements->upsert,
+         "INSERT INTO entries (key, value) VALUES (?1, ?2)"
+         " ON CONFLICT (key) DO UPDATE SET value = excluded.value;"},
+        {&statements->remove, "DELETE FROM entries WHERE key = ?1;"},
+        {&statements->removeAll, "DELETE FROM entries;"},
+    };
+    for (const auto& [statement, sql] : sources) {
+        *statement = prepare(raw, sql);
+        if (*statement) continue;
+        // The statements are fixed and known to be right, so a plain refusal means
+        // the file holds a table of another shape under the same name.
+        OpenFailure failure = failureOf(raw, "cannot use " + file.string());
+        failure.damaged = failure.damaged || (sqlite3_extended_errcode(raw) & 0xff) == SQLITE_ERROR;
+        return {nullptr, std::move(failure)};
     }
 
     return {std::unique_ptr<SqliteKeyValueStore>(
                 new SqliteKeyValueStore(db.release(), std::move(statements))),
             {}};
+}
+
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::filesystem::path& directory) {
+    if (std::string error = makePrivateDirectory(directory); !error.empty()) {
+        return {nullptr, "cannot use " + directory.string() + " as the store directory: " + error};
+    }
+
+    const std::filesystem::path file = directory / fileName;
+    FileOpening first = openFile(file);
+    if (first.store || !first.failure.damaged) return {std::move(first.store), first.failure.text};
+
+    const SetAside setAside = setAsideBrokenStore(file, std::chrono::system_clock::now());
+    if (!setAside.error.empty()) return {nullptr, first.failure.text + "; " + setAside.error};
+    log::error(first.failure.text + "; it was moved to " + setAside.moved.string() +
+               " and a fresh store was started");
+    FileOpening fresh = openFile(file);
+    return {std::move(fresh.store), fresh.failure.text};
 }
 
 SqliteKeyValueStore::SqliteKeyValueStore(sqlite3* db, std::unique_ptr<Statements> statements)

@@ -25,7 +25,11 @@ class SqliteKeyValueStore final : public KeyValueStore {
 
     static constexpr const char* fileName = "store.sqlite3";
 
-    // Opens (creating when needed) the directory and the store file inside it.
+    // Opens (creating when needed) the directory and the store file inside it, and
+    // makes both private to the user (0700 and 0600), new or not. A store file that
+    // is not a database, is damaged or holds another program's tables is moved
+    // aside with a timestamp (see setAsideBrokenStore), logged, and replaced by a
+    // fresh empty store. A lock or a permission problem is an error instead.
     static OpenResult open(const std::filesystem::path& directory);
 
     ~SqliteKeyValueStore() override;
@@ -43,6 +47,9 @@ class SqliteKeyValueStore final : public KeyValueStore {
 
   private:
     struct Statements;
+    struct FileOpening;
+
+    static FileOpening openFile(const std::filesystem::path& file);
 
     SqliteKeyValueStore(sqlite3* db, std::unique_ptr<Statements> statements);
     // Runs a prepared write whose parameters are already bound, then resets it.

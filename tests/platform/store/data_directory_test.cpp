@@ -59,6 +59,28 @@ TEST(DataDirectory, FallsBackToHomeWhenXdgDataHomeIsUnsetEmptyOrRelative) {
     }
 }
 
+TEST(DataDirectory, IsReadableByTheOwnerOnlyWhenNewAndWhenAlreadyThere) {
+    const testing::TempDirectory root;
+    const ScopedEnvironment xdg("XDG_DATA_HOME", root.path().string());
+    const auto existing = root.path() / "ludo";
+    for (const bool alreadyThere : {false, true}) {
+        if (alreadyThere) {
+            // As left by an older client: readable by everyone.
+            std::filesystem::permissions(existing, std::filesystem::perms::owner_all |
+                                                       std::filesystem::perms::group_read |
+                                                       std::filesystem::perms::group_exec |
+                                                       std::filesystem::perms::others_read |
+                                                       std::filesystem::perms::others_exec);
+        }
+        const DataDirectory directory = userDataDirectory();
+        ASSERT_TRUE(directory.error.empty()) << directory.error;
+        EXPECT_EQ(std::filesystem::status(directory.path).permissions() &
+                      std::filesystem::perms::mask,
+                  std::filesystem::perms::owner_all)
+            << (alreadyThere ? "already there" : "new");
+    }
+}
+
 TEST(DataDirectory, ReportsAnErrorWhenNoBaseIsKnown) {
     const ScopedEnvironment xdg("XDG_DATA_HOME", std::nullopt);
     const ScopedEnvironment home("HOME", std::nullopt);

@@ -5,6 +5,9 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/store/temp_directory.h"
 
@@ -89,50 +92,160 @@ INSTANTIATE_TEST_SUITE_P(
                                    writeFile(root / "plain", "not a directory");
                                    return root / "plain" / "inner";
                                }},
-                      BadPlace{"StoreFileIsGarbage",
-                               [](const std::filesystem::path& root) {
-                                   writeFile(root / SqliteKeyValueStore::fileName,
-                                             std::string(8192, '\x5a') + "this is not a database");
-                                   return root;
-                               }},
                       BadPlace{"StoreFileIsADirectory",
                                [](const std::filesystem::path& root) {
                                    std::filesystem::create_directory(root /
                                                                      SqliteKeyValueStore::fileName);
                                    return root;
-                               }},
-                      BadPlace{"StoreFileHasAForeignTable",
-                               [](const std::filesystem::path& root) {
-                                   // Another program's database in the same place, with a table of
-                                   // the same name but another shape.
-                                   sqlite3* db = nullptr;
-                                   const auto file = root / SqliteKeyValueStore::fileName;
-                                   sqlite3_open(file.c_str(), &db);
-                                   sqlite3_exec(db, "CREATE TABLE entries (id INTEGER);", nullptr,
-                                                nullptr, nullptr);
-                                   sqlite3_close(db);
-                                   return root;
                                }}),
     [](const ::testing::TestParamInfo<BadPlace>& info) { return std::string(info.param.name); });
 
-TEST(SqliteKeyValueStore, ATruncatedStoreFileIsRefused) {
-    const testing::TempDirectory directory;
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::filesystem::perms modeOf(const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+}
+
+std::filesystem::path storeFile(const std::filesystem::path& directory, const char* suffix = "") {
+    return directory / (std::string(SqliteKeyValueStore::fileName) + suffix);
+}
+
+void damageByTruncation(const std::filesystem::path& root) {
     {
-        auto store = openOrFail(directory.path());
+        auto store = openOrFail(root);
         ASSERT_NE(store, nullptr);
         for (int i = 0; i < 200; ++i)
             store->setString("key" + std::to_string(i), std::string(500, 'v'));
         store->flush();
     }
-    const auto file = directory.path() / SqliteKeyValueStore::fileName;
-    std::filesystem::remove(directory.path() /
-                            (std::string(SqliteKeyValueStore::fileName) + "-wal"));
-    std::filesystem::remove(directory.path() /
-                            (std::string(SqliteKeyValueStore::fileName) + "-shm"));
+    const auto file = storeFile(root);
+    std::filesystem::remove(storeFile(root, "-wal"));
+    std::filesystem::remove(storeFile(root, "-shm"));
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
-    const auto opened = SqliteKeyValueStore::open(directory.path());
-    EXPECT_EQ(opened.store, nullptr);
-    EXPECT_FALSE(opened.error.empty());
+}
+
+struct DamagedStore {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> damage;
+    // A readable database of another shape gets its journal mode set before its
+    // tables are found wrong, so only its tables are kept, not every byte.
+    bool keptByteForByte = true;
+};
+
+class SqliteKeyValueStoreDamaged : public ::testing::TestWithParam<DamagedStore> {};
+
+// The damaged file is kept byte for byte under a timestamped name, a fresh empty
+// store takes its place, and the user's other files are left as they were.
+TEST_P(SqliteKeyValueStoreDamaged, IsMovedAsideAndAFreshStoreStarts) {
+    const testing::TempDirectory directory;
+    const auto& root = directory.path();
+    GetParam().damage(root);
+    writeFile(root / "notes.txt", "the user's own file");
+    const std::string damagedBytes = readFile(storeFile(root));
+
+    auto store = openOrFail(root);
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->hasKey("key1"));
+    store->setString("PlayerPersonalDetails", "{}");
+    EXPECT_EQ(store->getString("PlayerPersonalDetails"), "{}");
+
+    std::vector<std::string> asideNames;
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(std::string(SqliteKeyValueStore::fileName) + ".broken-")) {
+            asideNames.push_back(name);
+        }
+    }
+    ASSERT_EQ(asideNames.size(), 1U);
+    // "store.sqlite3.broken-" then a UTC time as 20261224T170000.
+    const std::string stamp =
+        asideNames[0].substr(std::string(SqliteKeyValueStore::fileName).size() + 8);
+    ASSERT_EQ(stamp.size(), 15U) << asideNames[0];
+    EXPECT_EQ(stamp[8], 'T');
+    EXPECT_EQ(stamp.find_first_not_of("0123456789T"), std::string::npos);
+    if (GetParam().keptByteForByte) {
+        EXPECT_TRUE(readFile(root / asideNames[0]) == damagedBytes);
+    } else {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((root / asideNames[0]).c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "SELECT id FROM entries;", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    EXPECT_EQ(readFile(root / "notes.txt"), "the user's own file");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, SqliteKeyValueStoreDamaged,
+    ::testing::Values(DamagedStore{"Truncated", damageByTruncation},
+                      DamagedStore{"NotADatabase",
+                                   [](const std::filesystem::path& root) {
+                                       writeFile(storeFile(root), std::string(8192, '\x5a') +
+                                                                      "this is not a database");
+                                   }},
+                      DamagedStore{"ForeignTable",
+                                   [](const std::filesystem::path& root) {
+                                       // Another program's database in the same place, with a
+                                       // table of the same name but another shape.
+                                       sqlite3* db = nullptr;
+                                       sqlite3_open(storeFile(root).c_str(), &db);
+                                       sqlite3_exec(db, "CREATE TABLE entries (id INTEGER);",
+                                                    nullptr, nullptr, nullptr);
+                                       sqlite3_close(db);
+                                   },
+                                   false}),
+    [](const ::testing::TestParamInfo<DamagedStore>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(SqliteKeyValueStore, ANewDirectoryAndStoreAreReadableByTheOwnerOnly) {
+    const testing::TempDirectory directory;
+    const auto nested = directory.path() / "data";
+    auto store = openOrFail(nested);
+    ASSERT_NE(store, nullptr);
+    store->setString("PlayerPersonalDetails", "{}");
+    EXPECT_EQ(modeOf(nested), std::filesystem::perms::owner_all);
+    const auto ownerReadWrite =
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    EXPECT_EQ(modeOf(storeFile(nested)), ownerReadWrite);
+    // The write-ahead log made by the write above takes the store file's mode.
+    ASSERT_TRUE(std::filesystem::exists(storeFile(nested, "-wal")));
+    EXPECT_EQ(modeOf(storeFile(nested, "-wal")), ownerReadWrite);
+}
+
+TEST(SqliteKeyValueStore, AnOpenStoreMadeByAnOlderClientBecomesPrivateAndKeepsItsValues) {
+    const testing::TempDirectory directory;
+    const auto& root = directory.path();
+    {
+        auto store = openOrFail(root);
+        ASSERT_NE(store, nullptr);
+        store->setString("PlayerPersonalDetails", "{\"userId\":\"7\"}");
+    }
+    const auto worldReadable = std::filesystem::perms::owner_read |
+                               std::filesystem::perms::owner_write |
+                               std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+    std::filesystem::permissions(root, std::filesystem::perms::owner_all |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::group_exec |
+                                           std::filesystem::perms::others_read |
+                                           std::filesystem::perms::others_exec);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (std::filesystem::exists(storeFile(root, suffix)))
+            std::filesystem::permissions(storeFile(root, suffix), worldReadable);
+    }
+
+    auto reopened = openOrFail(root);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->getString("PlayerPersonalDetails"), "{\"userId\":\"7\"}");
+    EXPECT_EQ(modeOf(root), std::filesystem::perms::owner_all);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (!std::filesystem::exists(storeFile(root, suffix))) continue;
+        EXPECT_EQ(modeOf(storeFile(root, suffix)),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << suffix;
+    }
 }
 
 }  // namespace
