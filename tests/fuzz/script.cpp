@@ -1,6 +1,8 @@
 // The script language: a whole script parsed, then run against a small screen (a field,
 // a button that shows a greeting a moment later, a switch) on a manual clock that skips
-// ahead to the next due wait. Every line that parses has a usable number of seconds.
+// ahead to the next due wait. Every line that parses has a usable number of seconds. The
+// script is given as text without a folder, so its calls are refused and nothing is read
+// from disk.
 #include <cmath>
 #include <sstream>
 
