@@ -76,11 +76,10 @@ void InGameScreenTemplates::Register(WinnerScreenForm winnerScreenForm) {
                  app::ScreenTemplate<InGameUiManager, SetingsInGame>());
     if (winnerScreenForm == WinnerScreenForm::Summary) {
         registry.add(InGameUiManager::TemplateName(InGameScreens::WinnerScreen),
-                     [](platform::SceneObject& screen) { WinningScreenManager::Build(screen); });
+                     app::ScreenTemplate<InGameUiManager, WinningScreenManager>());
     } else {
-        registry.add(
-            InGameUiManager::TemplateName(InGameScreens::WinnerScreen),
-            [](platform::SceneObject& screen) { zendari::WinnerScreenManager::Build(screen); });
+        registry.add(InGameUiManager::TemplateName(InGameScreens::WinnerScreen),
+                     app::ScreenTemplate<InGameUiManager, zendari::WinnerScreenManager>());
     }
     for (const Placeholder& placeholder : kPlaceholders) {
         const std::string name = InGameUiManager::TemplateName(placeholder.screen);

@@ -462,10 +462,10 @@ void InGameUiManager::OnBackKey() {
             }
             break;
         case InGameScreens::PlayWithFriends:
-        case InGameScreens::WinnerScreen:
             leaveFor(app::MainMenuScreens::LudoMenu);
             break;
-        // Screens whose back key is theirs alone (Settings) or has no rule.
+        // Screens whose back key is theirs alone (Settings, WinnerScreen) or has no rule.
+        case InGameScreens::WinnerScreen:
         case InGameScreens::SocketMessage:
         case InGameScreens::SearchingScreen:
         case InGameScreens::LoadingScreen:

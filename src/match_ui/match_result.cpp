@@ -2,11 +2,8 @@
 
 #include "app/controller/global_game_manager.h"
 #include "app/screens/analytics_hook.h"
-#include "app/screens/ui_sounds.h"
-#include "match_ui/in_game_ui_manager.h"
 #include "match_ui/match_control.h"
 #include "online/socket_controller.h"
-#include "platform/log/log.h"
 
 namespace ludo::match_ui {
 
@@ -76,17 +73,6 @@ void MatchResult::StartScreen(const std::function<void()>& showPlayersDetails) {
     }
     showPlayersDetails();
     if (MatchControl* match = MatchControl::current()) match->StopGame();
-}
-
-void MatchResult::OnClickOnButton(const std::string& eventName) {
-    InGameUiManager* screens = InGameUiManager::instance;
-    if (!screens || !screens->buttonLock().TakeTap(InGameUiManager::kTapClick)) return;
-    if (eventName == "back" || eventName == "home") {
-        if (MatchControl* match = MatchControl::current())
-            match->LoadMainMenu(app::MainMenuScreens::LudoMenu);
-    } else {
-        log::info("UnHandlled Event found in WinnerScreen = " + eventName);
-    }
 }
 
 }  // namespace ludo::match_ui

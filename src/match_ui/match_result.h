@@ -37,9 +37,6 @@ class MatchResult {
     // The start of either form: the socket client stops, the screen is filled
     // (`showPlayersDetails`), the match stops.
     static void StartScreen(const std::function<void()>& showPlayersDetails);
-    // "back" and "home" of either form: leave the table for the menu's LudoMenu screen,
-    // under the match's button lock.
-    static void OnClickOnButton(const std::string& eventName);
 };
 
 }  // namespace ludo::match_ui

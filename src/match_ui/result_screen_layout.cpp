@@ -1,27 +1,33 @@
 #include "match_ui/result_screen_layout.h"
 
+#include "app/screens/layout_box.h"
 #include "app/screens/screen_layout.h"
 #include "app/screens/ui_style.h"
-#include "match_ui/match_result.h"
 
 namespace ludo::match_ui {
 
 using app::ScreenLayout;
 using app::UiStyle;
 
-platform::SceneObject& ResultScreenLayout::Frame(platform::SceneObject& screen) {
+platform::SceneObject& ResultScreenLayout::Frame(platform::SceneObject& screen,
+                                                 ResultScreen::Context context) {
     screen.size = {UiStyle::canvasWidth, UiStyle::canvasHeight};
     ScreenLayout::Veil(screen);
     platform::SceneObject& card = ScreenLayout::Card(screen, "Card", kCardHeight);
-    const float y = -kCardHeight / 2 + UiStyle::margin + UiStyle::tapHeight / 2;
-    const float width = (UiStyle::cardWidth - 2 * UiStyle::margin - UiStyle::gap) / 2;
-    const float x = (width + UiStyle::gap) / 2;
-    ScreenLayout::Button(card, "BackButton", "Back", {-x, y}, {width, UiStyle::tapHeight},
-                         ScreenLayout::ButtonKind::Secondary,
-                         [] { MatchResult::OnClickOnButton("back"); });
-    ScreenLayout::Button(card, "HomeButton", "Home", {x, y}, {width, UiStyle::tapHeight},
-                         ScreenLayout::ButtonKind::Primary,
-                         [] { MatchResult::OnClickOnButton("home"); });
+    ResultScreen& script = screen.addBehaviour<ResultScreen>(context);
+    const platform::Vec2 size{(UiStyle::cardWidth - 2 * UiStyle::margin - UiStyle::gap) / 2,
+                              UiStyle::tapHeight};
+    platform::SceneObject& back =
+        ScreenLayout::Button(card, "BackButton", "Back", {}, size,
+                             ScreenLayout::ButtonKind::Secondary, script.tapOn("back"));
+    platform::SceneObject& home =
+        ScreenLayout::Button(card, "HomeButton", "Home", {}, size,
+                             ScreenLayout::ButtonKind::Primary, script.tapOn("home"));
+    // The buttons share the card's bottom row.
+    const app::LayoutArea inside = app::LayoutArea::Inside(card).Padded(UiStyle::margin);
+    app::LayoutBox::Row({{0, inside.center.y - inside.size.y / 2 + UiStyle::tapHeight / 2},
+                         {inside.size.x, UiStyle::tapHeight}},
+                        UiStyle::gap, {app::LayoutSlot::Fixed(back), app::LayoutSlot::Fixed(home)});
     return card;
 }
 

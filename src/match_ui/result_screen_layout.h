@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "match_ui/result_screen.h"
 #include "platform/scene/scene_object.h"
 
 namespace ludo::match_ui {
@@ -14,8 +15,10 @@ class ResultScreenLayout {
 
     ResultScreenLayout() = delete;
 
-    // The card "Card" over a veil, with "BackButton" and "HomeButton".
-    static platform::SceneObject& Frame(platform::SceneObject& screen);
+    // The card "Card" over a veil, with "BackButton" and "HomeButton", and the screen's
+    // `ResultScreen` script.
+    static platform::SceneObject& Frame(platform::SceneObject& screen,
+                                        ResultScreen::Context context);
     // A box `name` with a "Caption" and the number in "Text".
     static platform::SceneObject& Counter(platform::SceneObject& parent, std::string name,
                                           std::string caption, platform::Vec2 at);

@@ -41,8 +41,9 @@ void showCounters(platform::SceneObject& panel, int wins, int losses) {
 }
 }  // namespace
 
-WinningScreenManager& WinningScreenManager::Build(platform::SceneObject& screen) {
-    platform::SceneObject& card = ResultScreenLayout::Frame(screen);
+WinningScreenManager& WinningScreenManager::Build(platform::SceneObject& screen,
+                                                  ResultScreen::Context context) {
+    platform::SceneObject& card = ResultScreenLayout::Frame(screen, context);
     WinningScreenManager& script = screen.addBehaviour<WinningScreenManager>();
     script.headingText =
         &ScreenLayout::Label(card, "HeadingText", "", {0, kHeadingY}, {800, 100}, UiStyle::heading);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "match_ui/result_screen.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene_object.h"
 
@@ -13,7 +14,8 @@ namespace ludo::match_ui {
 class WinningScreenManager : public platform::Behaviour {
   public:
     // Lays out the screen in `screen`, attaches its script and starts it.
-    static WinningScreenManager& Build(platform::SceneObject& screen);
+    static WinningScreenManager& Build(platform::SceneObject& screen,
+                                       ResultScreen::Context context);
 
     std::array<platform::SceneObject*, 4> playersRecord{};
     platform::SceneObject* headingText = nullptr;

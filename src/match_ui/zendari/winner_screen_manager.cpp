@@ -42,8 +42,9 @@ void showPicture(platform::SceneObject& row, const platform::SpriteRef& picture)
 WinnerScreenManager::WinnerScreenManager(platform::SceneObject& list)
     : ScrollViewSpawner(list, BuildRow) {}
 
-WinnerScreenManager& WinnerScreenManager::Build(platform::SceneObject& screen) {
-    platform::SceneObject& card = ResultScreenLayout::Frame(screen);
+WinnerScreenManager& WinnerScreenManager::Build(platform::SceneObject& screen,
+                                                ResultScreen::Context context) {
+    platform::SceneObject& card = ResultScreenLayout::Frame(screen, context);
     platform::SceneObject& list = card.addChild("List");
     list.size = {kRowWidth, kListHeight};
     list.position = {0, kBannerY - 100 - kListHeight / 2};

@@ -4,6 +4,7 @@
 
 #include "app/records/match_details.h"
 #include "app/screens/scroll_view_spawner.h"
+#include "match_ui/result_screen.h"
 #include "platform/scene/scene_object.h"
 
 namespace ludo::match_ui::zendari {
@@ -15,7 +16,7 @@ class WinnerScreenManager : public app::ScrollViewSpawner {
     explicit WinnerScreenManager(platform::SceneObject& list);
 
     // Lays out the screen in `screen`, attaches its script and starts it.
-    static WinnerScreenManager& Build(platform::SceneObject& screen);
+    static WinnerScreenManager& Build(platform::SceneObject& screen, ResultScreen::Context context);
 
     platform::SceneObject* win_image = nullptr;
     platform::SceneObject* loss_image = nullptr;
