@@ -1,9 +1,12 @@
 // The script language: a whole script parsed, then run against a small screen (a field,
 // a button that shows a greeting a moment later, a switch) on a manual clock that skips
 // ahead to the next due wait. Every line that parses has a usable number of seconds. The
-// script is given as text without a folder, so its calls are refused and nothing is read
-// from disk.
+// script's calls name files in a folder of a few called scripts made at start: one that
+// takes arguments, one that calls another, one that calls itself.
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/script/script_command.h"
@@ -48,6 +51,28 @@ struct Screen {
     }
 };
 
+// The folder the fuzzed scripts call into, written once per process and removed at exit.
+struct CalledScripts {
+    std::filesystem::path folder;
+
+    CalledScripts() {
+        std::string name =
+            (std::filesystem::temp_directory_path() / "ludo-fuzz-script-XXXXXX").string();
+        require(mkdtemp(name.data()) != nullptr, "a folder for the called scripts");
+        folder = name;
+        const std::filesystem::path steps = folder / "steps";
+        std::filesystem::create_directory(steps);
+        std::ofstream(steps / "type.txt") << "tap Bg/Mobile\ntype \"$1\"\nwait $2\n";
+        std::ofstream(steps / "sign_in.txt")
+            << "call type.txt $1 0.5\ntap-text Login\nwait-for \"$2\" 2\n";
+        std::ofstream(steps / "again.txt") << "wait $1\ncall again.txt $1\n";
+    }
+    ~CalledScripts() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
 void checkLines(std::string_view script) {
     for (const std::string_view line : split(script, '\n')) {
         const auto parsed = app::script::parseScriptLine(line);
@@ -66,7 +91,8 @@ void fuzzOne(std::string_view script) {
     std::ostringstream out;
     ScriptRunner runner(screen.loop, screen.scene,
                         {[](const std::string&) { return true; }, [](int) {}}, out);
-    if (!runner.loadText(script)) return;
+    static const CalledScripts called;
+    if (!runner.loadText(script, called.folder)) return;
     runner.start();
     for (int frame = 0; frame < kMostFrames && !runner.finished(); ++frame) {
         screen.loop.step(std::max(screen.loop.nextDueIn().value_or(0), kShortestFrame));
