@@ -48,8 +48,9 @@ struct HttpClient::Transfer {
     static size_t onBody(char* data, size_t size, size_t count, void* user) {
         auto* self = static_cast<Transfer*>(user);
         const size_t bytes = size * count;
-        const size_t limit = self->request.maxReplyBytes;
-        if (limit != 0 && self->response.body.size() + bytes > limit) {
+        // curl hands over the body already decoded, so a small compressed answer that
+        // expands past the limit is stopped here after at most one more chunk.
+        if (bytes > self->request.maxReplyBytes - self->response.body.size()) {
             self->replyTooLarge = true;
             return 0;  // makes curl stop with a write error
         }

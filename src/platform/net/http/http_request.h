@@ -25,6 +25,9 @@ struct HttpRequest {
         std::string contentType;
     };
 
+    // The limit of an API answer: ample for any JSON the services send.
+    static constexpr std::size_t kMaxAnswerBytes = std::size_t{1} << 20;
+
     Method method = Method::Get;
     std::string url;
     std::vector<Header> headers;
@@ -33,8 +36,10 @@ struct HttpRequest {
     // Whole-transfer limit enforced by the transport; none means the caller times the
     // request itself.
     std::optional<double> timeoutSeconds;
-    // Replies longer than this fail instead of filling memory; 0 means no limit.
-    std::size_t maxReplyBytes = 0;
+    // Replies longer than this, counted after any content decoding (gzip, deflate), fail
+    // instead of filling memory. Every request has a limit; a caller that expects more
+    // (a picture) raises it.
+    std::size_t maxReplyBytes = kMaxAnswerBytes;
 };
 
 }  // namespace ludo::platform
