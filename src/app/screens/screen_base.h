@@ -26,8 +26,7 @@ class ScreenBase : public platform::Behaviour, public ScreenBackAction {
     // A button's action: while the screen controller's buttons are locked nothing
     // happens; otherwise the click plays, the buttons lock and `OnClickOnButton` runs.
     void tap(const std::string& eventName) {
-        if (context_.screens.buttonLock().TakeTap(ScreenController::kTapClick))
-            OnClickOnButton(eventName);
+        if (takeTap()) OnClickOnButton(eventName);
     }
     // The action to give a button of this screen; it lives no longer than the screen,
     // whose children the buttons are.
@@ -35,10 +34,21 @@ class ScreenBase : public platform::Behaviour, public ScreenBackAction {
         return [this, eventName = std::move(eventName)] { tap(eventName); };
     }
 
+    // The action of a button that is not one of the screen's events (a row of a list):
+    // `action` runs under the same lock and click as a tap.
+    std::function<void()> tapThen(std::function<void()> action) {
+        return [this, action = std::move(action)] {
+            if (takeTap()) action();
+        };
+    }
+
     virtual void OnClickOnButton(const std::string& eventName) = 0;
 
   protected:
     Context context_;
+
+  private:
+    bool takeTap() { return context_.screens.buttonLock().TakeTap(ScreenController::kTapClick); }
 };
 
 // The context of the screen controller that `screen` is opened in: the nearest

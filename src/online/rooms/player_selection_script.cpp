@@ -11,7 +11,6 @@
 #include "app/screens/main_menu_controller.h"
 #include "app/screens/screen_layout.h"
 #include "app/screens/scroll_view_spawner.h"
-#include "app/screens/ui_sounds.h"
 #include "app/screens/ui_style.h"
 #include "platform/log/log.h"
 #include "platform/media/ui_sprites.h"
@@ -272,15 +271,11 @@ void PlayerSelectionScript::fillRow(platform::SceneObject& row, const RoomData& 
     if (matchDetails.gameMode == app::GameMode::ONLINE && room.playercount > 0) {
         row.picture->tint = UiStyle::danger;
     }
-    row.button->onClick = [this, index] { play_button_click(index); };
+    row.button->onClick = tapThen([this, index] { play_button_click(index); });
 }
 
 void PlayerSelectionScript::play_button_click(int index) {
-    // A room row clicks and acts only when the buttons are free, and locks them only
-    // when it starts the match.
     MainMenuController& menu = context_.screens;
-    if (menu.ISButtonLock()) return;
-    app::UiSounds::PlayClick();
     currentRoomIndex = index;
     if (!app::isNetworked(matchDetails.gameMode)) return;
     const std::vector<RoomData>& rooms = roomsList_.rooms(players_);
@@ -295,7 +290,6 @@ void PlayerSelectionScript::play_button_click(int index) {
             "Cancel");
         return;
     }
-    menu.ToggleButtonLock(true);
     startMatch(&room, true);
 }
 

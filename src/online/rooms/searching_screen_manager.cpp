@@ -187,10 +187,14 @@ void SearchingScreenManager::showSeats() {
 
 void SearchingScreenManager::OnClickOnButton(const std::string& eventName) {
     if (eventName == "back") {
-        core::TableLeaver::Leave(app::MainMenuScreens::LudoMenu);
+        OnClickOnBackButton();
     } else {
         log::info("UnHandlled Event found in SearchingScreenManager = " + eventName);
     }
+}
+
+void SearchingScreenManager::OnClickOnBackButton() {
+    core::TableLeaver::Leave(app::MainMenuScreens::LudoMenu);
 }
 
 }  // namespace ludo::online

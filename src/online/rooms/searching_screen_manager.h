@@ -33,8 +33,10 @@ class SearchingScreenManager : public app::ScreenBase<match_ui::InGameUiManager>
     void ShowRemainingTime(const std::string& text);
     // A "playerObject" argument list (JSON text): the players at the table so far.
     void OnServerResponseFound(const std::string& players);
-    // "back": leaves the search (and the table) for the menu.
+    // "back": `OnClickOnBackButton`.
     void OnClickOnButton(const std::string& eventName) override;
+    // Leaves the search (and the table) for the menu.
+    void OnClickOnBackButton();
     // The match's back key has no rule for the search screen.
     bool OnBackAction() override { return false; }
 

@@ -12,7 +12,8 @@
 namespace ludo::app {
 namespace {
 
-// A screen on the kit: one button "Go", and a back key that leads to Settings.
+// A screen on the kit: one button "Go", a list row "Row", and a back key that leads
+// to Settings.
 class KitScreen : public ScreenBase<MainMenuController> {
   public:
     using ScreenBase::ScreenBase;
@@ -22,6 +23,9 @@ class KitScreen : public ScreenBase<MainMenuController> {
         KitScreen& script = screen.addBehaviour<KitScreen>(context);
         ScreenLayout::Button(screen, "Go", "Go", {}, {200, 100}, ScreenLayout::ButtonKind::Primary,
                              script.tapOn("go"));
+        ScreenLayout::Button(screen, "Row", "Row", {0, -200}, {200, 100},
+                             ScreenLayout::ButtonKind::Secondary,
+                             script.tapThen([&script] { ++script.rowTaps; }));
         return script;
     }
 
@@ -33,6 +37,7 @@ class KitScreen : public ScreenBase<MainMenuController> {
     }
 
     std::vector<std::string> taps;
+    int rowTaps = 0;
     int backs = 0;
 };
 
@@ -73,6 +78,18 @@ TEST_F(KitScreens, ATapDuringTheLockDispatchesOnceWithOneClick) {
     press(kit()->find("Go"));
     EXPECT_EQ(script().taps, (std::vector<std::string>{"go", "go"}));
     EXPECT_EQ(sounds->clicks() - clicksBefore, 2);
+}
+
+TEST_F(KitScreens, AListRowSharesTheLockOfTheScreensButtons) {
+    ASSERT_NE(kit(), nullptr);
+    press(kit()->find("Go"));
+    press(kit()->find("Row"));  // within the lock of "Go"
+    EXPECT_EQ(script().rowTaps, 0);
+    loop.runFor(0.6);
+    press(kit()->find("Row"));
+    press(kit()->find("Go"));  // within the lock of the row
+    EXPECT_EQ(script().rowTaps, 1);
+    EXPECT_EQ(script().taps, std::vector<std::string>{"go"});
 }
 
 TEST_F(KitScreens, TheBackKeyIsAnsweredByTheScreenItself) {
