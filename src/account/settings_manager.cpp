@@ -10,7 +10,6 @@
 #include "app/screens/screen_layout.h"
 #include "app/screens/ui_sounds.h"
 #include "app/screens/ui_style.h"
-#include "match_ui/in_game_ui_manager.h"
 #include "platform/log/log.h"
 #include "platform/media/ui_sprites.h"
 
@@ -31,14 +30,14 @@ platform::SceneObject& panel(platform::SceneObject& screen, std::string name) {
 }
 }  // namespace
 
-SettingsManager& SettingsManager::Build(platform::SceneObject& screen,
+SettingsManager::SettingsManager(Context context)
+    : ScreenBase(context), settingsData(context.controller.GetSettingsData()) {}
+
+SettingsManager& SettingsManager::Build(platform::SceneObject& screen, Context context,
                                         const std::string& clientVersion) {
     using Kind = ScreenLayout::ButtonKind;
-    app::GlobalGameManager& controller = *app::GlobalGameManager::instance;
-    SettingsManager& script = screen.addBehaviour<SettingsManager>(controller.GetSettingsData());
-    auto event = [&script](std::string name) {
-        return [&script, name] { script.OnClickOnButton(name); };
-    };
+    SettingsManager& script = screen.addBehaviour<SettingsManager>(context);
+    auto event = [&script](std::string name) { return script.tapOn(std::move(name)); };
     ScreenLayout::PlainScreen(screen, "Settings", event("back"));
 
     script.settingScreen = &panel(screen, "SettingScreen");
@@ -116,12 +115,12 @@ SettingsManager& SettingsManager::Build(platform::SceneObject& screen,
 }
 
 void SettingsManager::start(const std::string& clientVersion) {
-    const app::GlobalGameManager& controller = *app::GlobalGameManager::instance;
+    const app::GlobalGameManager& controller = context_.controller;
     currentScene = controller.GetSceneName();
     UpdateData();
     versionText->setLabel("app - " + clientVersion);
     themeScreen->setActive(false);
-    const platform::KeyValueStore& store = app::GlobalGameManager::instance->store();
+    const platform::KeyValueStore& store = context_.controller.store();
     selectBoard(store.getInt(app::StoreKeys::themeNumber).value_or(0));
     selectToken(store.getInt(app::StoreKeys::tokenNumber).value_or(0));
 }
@@ -138,7 +137,7 @@ void SettingsManager::OnSelectedBoard(int themeNumber) {
 
 void SettingsManager::selectBoard(int themeNumber) {
     for (platform::SceneObject* board : boardObject) board->button->interactable = true;
-    app::GlobalGameManager::instance->store().setInt(app::StoreKeys::themeNumber, themeNumber);
+    context_.controller.store().setInt(app::StoreKeys::themeNumber, themeNumber);
     if (themeNumber >= 0 && themeNumber < static_cast<int>(boardObject.size())) {
         boardObject[themeNumber]->button->interactable = false;
     }
@@ -151,7 +150,7 @@ void SettingsManager::OnSelectedToken(int tokennumber) {
 
 void SettingsManager::selectToken(int tokennumber) {
     for (platform::SceneObject* token : selectedToken) token->button->interactable = true;
-    app::GlobalGameManager& controller = *app::GlobalGameManager::instance;
+    app::GlobalGameManager& controller = context_.controller;
     controller.store().setInt(app::StoreKeys::tokenNumber, tokennumber);
     if (tokennumber >= 0 && tokennumber < static_cast<int>(selectedToken.size())) {
         selectedToken[tokennumber]->button->interactable = false;
@@ -171,30 +170,19 @@ void SettingsManager::DeselectAllThemes() {
 void SettingsManager::OnSelectTheme(int themeNumber) {
     DeselectAllThemes();
     app::UiSounds::PlayClick();
-    app::GlobalGameManager::instance->store().setInt(app::StoreKeys::themeNumber, themeNumber);
+    context_.controller.store().setInt(app::StoreKeys::themeNumber, themeNumber);
     if (themeNumber >= 0 && themeNumber < static_cast<int>(themeObjectes.size())) {
         themeObjectes[themeNumber]->child("Button")->setActive(false);
     }
 }
 
-bool SettingsManager::lockButtons() const {
-    if (currentScene == app::GameScenes::InGame) {
-        match_ui::InGameUiManager* screens = match_ui::InGameUiManager::instance;
-        return screens && screens->buttonLock().TakeTap();
-    }
-    app::MainMenuController* menu = app::MainMenuController::instance;
-    return menu && menu->buttonLock().TakeTap();
-}
-
 void SettingsManager::openWebPage(const char* path) const {
-    if (api::WebServices::instance)
-        AccountPrompts::OpenInBrowser(api::WebServices::instance->urls().webSite(path));
+    if (context_.requests) AccountPrompts::OpenInBrowser(context_.requests->urls().webSite(path));
 }
 
 void SettingsManager::OnClickOnButton(const std::string& eventName) {
-    if (!lockButtons()) return;
-    app::GlobalGameManager& controller = *app::GlobalGameManager::instance;
-    app::MainMenuController* menu = app::MainMenuController::instance;
+    app::GlobalGameManager& controller = context_.controller;
+    app::MainMenuController& menu = context_.screens;
     if (eventName == "music") {
         settingsData.isMusicOn = !settingsData.isMusicOn;
         UpdateData();
@@ -209,22 +197,18 @@ void SettingsManager::OnClickOnButton(const std::string& eventName) {
         themeScreen->setActive(showTheme);
         settingScreen->setActive(!showTheme);
     } else if (eventName == "back") {
-        if (currentScene == app::GameScenes::InGame) {
-            if (match_ui::InGameUiManager::instance) {
-                match_ui::InGameUiManager::instance->DestroyOldScreen(app::InGameScreens::Settings);
-            }
-        } else if (themeScreen->active()) {
+        if (themeScreen->active()) {
             themeScreen->setActive(false);
             settingScreen->setActive(true);
-        } else if (menu) {
-            menu->ShowScreen(app::MainMenuScreens::MainMenu);
+        } else {
+            menu.ShowScreen(app::MainMenuScreens::MainMenu);
         }
     } else if (eventName == "account") {
         ZendariSettings::Build(object());
     } else if (eventName == "support") {
-        if (menu) menu->ShowScreen(app::MainMenuScreens::Support);
+        menu.ShowScreen(app::MainMenuScreens::Support);
     } else if (eventName == "leaderboard") {
-        if (menu) menu->ShowScreen(app::MainMenuScreens::LeaderBoard);
+        menu.ShowScreen(app::MainMenuScreens::LeaderBoard);
         app::AnalyticsHook::Log("Leaderboard", "Leaderboard");
     } else if (eventName == "terms_conditions") {
         openWebPage("/terms-condition.html");
@@ -237,6 +221,11 @@ void SettingsManager::OnClickOnButton(const std::string& eventName) {
     } else {
         log::info("UnHandlled Event found in SettingsManager = " + eventName);
     }
+}
+
+bool SettingsManager::OnBackAction() {
+    context_.screens.ShowScreen(app::MainMenuScreens::MainMenu);
+    return true;
 }
 
 }  // namespace ludo::account

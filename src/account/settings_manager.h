@@ -5,7 +5,8 @@
 
 #include "app/controller/game_scenes.h"
 #include "app/records/settings_data.h"
-#include "platform/scene/behaviour.h"
+#include "app/screens/main_menu_controller.h"
+#include "app/screens/screen_base.h"
 #include "platform/scene/scene_object.h"
 
 namespace ludo::account {
@@ -13,15 +14,16 @@ namespace ludo::account {
 // The theme settings screen: music and sound effects, the board theme (which picks the
 // seat name plates) and the token design of the next match, the links and the support
 // screen. In the match it closes the match's settings screen instead of leaving.
-class SettingsManager : public platform::Behaviour {
+class SettingsManager : public app::ScreenBase<app::MainMenuController> {
   public:
     static constexpr int kBoardThemes = 2;
     static constexpr const char* kRulesArticle = "https://en.wikipedia.org/wiki/Ludo";
 
     // Lays out the screen in `screen`, attaches its script and shows the current choices.
-    static SettingsManager& Build(platform::SceneObject& screen, const std::string& clientVersion);
+    static SettingsManager& Build(platform::SceneObject& screen, Context context,
+                                  const std::string& clientVersion);
 
-    explicit SettingsManager(app::SettingsData& settings) : settingsData(settings) {}
+    explicit SettingsManager(Context context);
 
     app::SettingsData& settingsData;
     platform::SceneObject* musicImage = nullptr;
@@ -36,7 +38,9 @@ class SettingsManager : public platform::Behaviour {
 
     // "music", "sfx", "themeSelect", "closeTheme", "back", "support", "account",
     // "leaderboard", "terms_conditions", "privacy_policy", "rules".
-    void OnClickOnButton(const std::string& eventName);
+    void OnClickOnButton(const std::string& eventName) override;
+    // The back key leads to the main menu.
+    bool OnBackAction() override;
     void OnSelectedBoard(int themeNumber);
     void OnSelectedToken(int tokennumber);
     void OnSelectTheme(int themeNumber);
@@ -47,8 +51,6 @@ class SettingsManager : public platform::Behaviour {
     void start(const std::string& clientVersion);
     void selectBoard(int themeNumber);
     void selectToken(int tokennumber);
-    // The tap of the scene the screen is in (click and lock); false while it is locked.
-    bool lockButtons() const;
     void openWebPage(const char* path) const;
 };
 

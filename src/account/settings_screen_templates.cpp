@@ -11,9 +11,7 @@ namespace ludo::account {
 void SettingsScreenTemplates::Register(const std::string& clientVersion) {
     auto& registry = platform::TemplateRegistry::instance();
     registry.add(std::string(app::MainMenuScreensName(app::MainMenuScreens::Settings)),
-                 [&clientVersion](platform::SceneObject& screen) {
-                     SettingsManager::Build(screen, clientVersion);
-                 });
+                 app::ScreenTemplate<app::MainMenuController, SettingsManager>(clientVersion));
     registry.add(std::string(app::MainMenuScreensName(app::MainMenuScreens::Support)),
                  app::ScreenTemplate<app::MainMenuController, SupportUiManager>());
 }

@@ -163,6 +163,16 @@ TEST_F(SettingsScreens, BackLeavesTheThemePanelFirstThenTheScreen) {
     EXPECT_FALSE(menu().IsScreenActive(MainMenuScreens::Settings));
 }
 
+TEST_F(SettingsScreens, TheBackKeyLeadsToTheMainMenuEvenFromTheThemePanel) {
+    open(MainMenuScreens::Settings);
+    tap(settings("SettingScreen/ThemeButton"));
+    ASSERT_TRUE(settings("ThemeScreen")->active());
+    scene.pressBack();
+    loop.runFor(0.5);
+    EXPECT_FALSE(menu().IsScreenActive(MainMenuScreens::Settings));
+    EXPECT_TRUE(menu().IsScreenActive(MainMenuScreens::MainMenu));
+}
+
 TEST_F(SettingsScreens, LinksOpenTheirScreensAndCallTheAnalyticsHook) {
     open(MainMenuScreens::Settings);
     tap(settings("SettingScreen/TermsButton"));

@@ -80,7 +80,6 @@ void BackButtonHandller::onMenuBackKey(MainMenuController& menu) {
         case MainMenuScreens::PayoutManagement:
             menu.ShowScreen(MainMenuScreens::MainMenu);
             break;
-        case MainMenuScreens::Settings:
         case MainMenuScreens::LeaderBoard:
         case MainMenuScreens::OfflineColorSelection:
         case MainMenuScreens::LudoMenu:
@@ -94,9 +93,10 @@ void BackButtonHandller::onMenuBackKey(MainMenuController& menu) {
         case MainMenuScreens::BuddyScreen:
             backTo(menu, top, MainMenuScreens::LudoMenu);
             break;
-        // Screens whose back key is theirs alone (LocalPlayerSelection, ColorSelection) or
-        // has no rule.
+        // Screens whose back key is theirs alone (LocalPlayerSelection, ColorSelection,
+        // Settings) or has no rule.
         case MainMenuScreens::ColorSelection:
+        case MainMenuScreens::Settings:
         case MainMenuScreens::Splash:
         case MainMenuScreens::LoadingScreen:
         case MainMenuScreens::FetchingData:

@@ -63,12 +63,12 @@ std::optional<ScreenContext<ScreenController>> ContextOf(const platform::SceneOb
 }
 
 // The template of a screen whose script `Script` is built with its context by
-// `Script::Build(screen, context)`.
-template <typename ScreenController, typename Script>
-std::function<void(platform::SceneObject&)> ScreenTemplate() {
-    return [](platform::SceneObject& screen) {
+// `Script::Build(screen, context, extra...)`.
+template <typename ScreenController, typename Script, typename... Extra>
+std::function<void(platform::SceneObject&)> ScreenTemplate(Extra... extra) {
+    return [extra...](platform::SceneObject& screen) {
         if (auto context = ContextOf<ScreenController>(screen)) {
-            Script::Build(screen, *context);
+            Script::Build(screen, *context, extra...);
         } else {
             log::error("Screen built outside its screen controller = " + screen.name());
         }

@@ -57,7 +57,6 @@ TEST_F(MenuBackKey, TheTopScreenChoosesWhereItLeads) {
     };
     const Case cases[] = {
         {MainMenuScreens::Profile, MainMenuScreens::PlayerProfileMenu},
-        {MainMenuScreens::Settings, MainMenuScreens::MainMenu},
         {MainMenuScreens::LudoMenu, MainMenuScreens::MainMenu},
         {MainMenuScreens::KYC, MainMenuScreens::PayoutManagement},
         {MainMenuScreens::TransactionHistory, MainMenuScreens::PayoutManagement},
