@@ -3,11 +3,11 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "api/web_services.h"
 #include "app/controller/global_game_manager.h"
 #include "app/records/settings_data.h"
 #include "app/screens/back_button_handller.h"
 #include "app/screens/message_script.h"
+#include "app/screens/run_screen_context.h"
 #include "app/screens/screen_back_action.h"
 #include "app/screens/screen_layout.h"
 #include "app/screens/ui_sounds.h"
@@ -435,10 +435,7 @@ platform::Routine InGameUiManager::popUpRoutine(platform::SceneObject& popUp) {
 }
 
 app::ScreenContext<InGameUiManager> InGameUiManager::screenContext() {
-    // The composition's two services: the controller lives for the whole run, the
-    // request service when the run has the account service.
-    return {*app::GlobalGameManager::instance, api::WebServices::instance, *this,
-            platform::MainLoop::current()};
+    return app::RunScreenContext(*this);
 }
 
 void InGameUiManager::OnBackKey() {

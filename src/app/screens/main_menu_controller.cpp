@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "api/web_services.h"
 #include "app/controller/global_game_manager.h"
 #include "app/screens/message_script.h"
+#include "app/screens/run_screen_context.h"
 #include "app/screens/screen_layout.h"
 #include "platform/loop/main_loop.h"
 
@@ -138,10 +138,7 @@ void MainMenuController::ShowRegistrionSubScreen(RegistrationScreens registratio
 }
 
 ScreenContext<MainMenuController> MainMenuController::screenContext() {
-    // The composition's two services: the controller lives for the whole run, the
-    // request service when the run has the account service.
-    return {*GlobalGameManager::instance, api::WebServices::instance, *this,
-            platform::MainLoop::current()};
+    return RunScreenContext(*this);
 }
 
 void MainMenuController::LoadInGameScene() {
