@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/rules/dice_number.h"
@@ -15,13 +18,24 @@ public:
     DiceBag();
 
     DiceNumber GetDiceNumber(RandomSource& random);
-    // The values left, as the `DiceNumber` numbers 0 ... 5.
-    const std::vector<int>& dices_arrray() const { return values_; }
+    // The values left, as the `DiceNumber` numbers 0 ... 5, in bag order.
+    std::vector<int> dices_arrray() const;
 
     static const std::vector<int>& FullBag();
 
 private:
-    std::vector<int> values_;
+    static constexpr std::size_t kBagSize = 22;
+    // Taking a value out moves the values after it one place down. The bag moves a
+    // window of fixed length, as many as can ever follow a value, so that the move
+    // is two plain copies instead of a call sized by the throw; the room after the
+    // values is there for that window.
+    static constexpr std::size_t kMoveWindow = kBagSize - 1;
+    using Values = std::array<std::uint8_t, kBagSize + kMoveWindow>;
+
+    static Values Full();
+
+    Values values_;
+    std::size_t size_ = kBagSize;
 };
 
 }  // namespace ludo::core::rules
