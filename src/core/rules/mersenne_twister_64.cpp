@@ -15,13 +15,6 @@ std::uint64_t Twist(std::uint64_t upper, std::uint64_t lower, std::uint64_t shif
     return shifted ^ (y >> 1) ^ ((std::uint64_t{0} - (y & 1U)) & kTwist);
 }
 
-std::uint64_t Temper(std::uint64_t x) {
-    x ^= (x >> 29) & 0x5555555555555555ULL;
-    x ^= (x << 17) & 0x71D67FFFEDA60000ULL;
-    x ^= (x << 37) & 0xFFF7EEE000000000ULL;
-    return x ^ (x >> 43);
-}
-
 }  // namespace
 
 MersenneTwister64::MersenneTwister64(std::uint64_t seed) {
@@ -29,11 +22,6 @@ MersenneTwister64::MersenneTwister64(std::uint64_t seed) {
     for (std::size_t i = 1; i < kStateSize; ++i) {
         state_[i] = kSeedFactor * (state_[i - 1] ^ (state_[i - 1] >> 62)) + i;
     }
-}
-
-std::uint64_t MersenneTwister64::operator()() {
-    if (next_ >= kStateSize) Refill();
-    return Temper(state_[next_++]);
 }
 
 // Word k becomes the twist of words k and k + 1 with word k + 156, counted around the

@@ -13,11 +13,22 @@ class MersenneTwister64 {
 public:
     explicit MersenneTwister64(std::uint64_t seed);
 
-    std::uint64_t operator()();
+    // Inline, as a match draws a number for every throw and every pick: only the
+    // refill after every 312 numbers is a call.
+    std::uint64_t operator()() {
+        if (next_ >= kStateSize) Refill();
+        return Temper(state_[next_++]);
+    }
 
 private:
     static constexpr std::size_t kStateSize = 312;
 
+    static std::uint64_t Temper(std::uint64_t x) {
+        x ^= (x >> 29) & 0x5555555555555555ULL;
+        x ^= (x << 17) & 0x71D67FFFEDA60000ULL;
+        x ^= (x << 37) & 0xFFF7EEE000000000ULL;
+        return x ^ (x >> 43);
+    }
     void Refill();
 
     std::array<std::uint64_t, kStateSize> state_;
