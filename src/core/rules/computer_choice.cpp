@@ -1,30 +1,13 @@
 #include "core/rules/computer_choice.h"
 
+#include <array>
+#include <cstdint>
+
 namespace ludo::core::rules {
 
 namespace {
 
 constexpr int kNearDistance = 7;
-
-// Global cells of the opponents' tokens that take part in captures: on the main track
-// and off the safe cells. Found once per throw, then compared with each own token.
-using ThreatCells = FixedList<int, (kSeatCount - 1) * kTotalTokens>;
-
-ThreatCells OpponentThreatCells(const BoardState& board, int seat) {
-    ThreatCells cells;
-    for (int s = 0; s < kSeatCount; ++s) {
-        const SeatState& other = board.seats[static_cast<std::size_t>(s)];
-        if (s == seat || !other.exists) continue;
-        for (const TokenState& token : other.tokens) {
-            cells.push_back_if(IsCapturablePos(token.currentPos), TrackCell(token.currentPos, other.globalValue));
-        }
-    }
-    return cells;
-}
-
-void ListTimes(TokenIndices& list, int token, int times) {
-    for (int i = 0; i < times; ++i) list.push_back(token);
-}
 
 struct ThreatCounts {
     int kills = 0;    // opponents exactly `face` cells ahead
@@ -32,17 +15,53 @@ struct ThreatCounts {
     int dangers = 0;  // opponents up to seven cells behind
 };
 
-ThreatCounts CountThreats(const ThreatCells& opponents, int cell, int face) {
-    // Counted without branches: which opponent is where is as good as random.
-    ThreatCounts counts;
-    for (const int other : opponents) {
-        const int ahead = other - cell + (other < cell ? kTotalGlobalPos : 0);  // 0 ... 51
-        const bool near = static_cast<unsigned>(ahead - 1) < static_cast<unsigned>(kNearDistance);
-        counts.kills += static_cast<int>(ahead == face);
-        counts.chases += static_cast<int>(near && ahead != face);
-        counts.dangers += static_cast<int>(ahead >= kTotalGlobalPos - kNearDistance);
+// How many of the opponents' tokens that take part in captures (on the main track,
+// off the safe cells) stand on each global cell. Filled once per throw; each own
+// token then reads the cells around its own instead of comparing itself with every
+// opponent. The cells are laid out twice round the board, so that the cells ahead
+// of and behind any cell are neighbouring entries.
+class OpponentCells {
+public:
+    OpponentCells(const BoardState& board, int seat) {
+        for (int s = 0; s < kSeatCount; ++s) {
+            const SeatState& other = board.seats[static_cast<std::size_t>(s)];
+            if (s == seat || !other.exists) continue;
+            for (const TokenState& token : other.tokens) {
+                // Counted without branches: which opponent is where is as good as random.
+                // A token that takes no part is counted in the spare entry, never read.
+                const bool counted = IsCapturablePos(token.currentPos);
+                const int cell = TrackCell(token.currentPos, other.globalValue);
+                ++counts_[counted ? static_cast<std::size_t>(cell) : kSpare];
+                ++counts_[counted ? static_cast<std::size_t>(cell) + kRound : kSpare];
+            }
+        }
     }
-    return counts;
+
+    // The opponents around a cell 1 ... 52 of an own token for the thrown face.
+    ThreatCounts Around(int cell, int face) const {
+        const auto at = static_cast<std::size_t>(cell);
+        const int near = Sum(at + 1);
+        const int kills = counts_[at + static_cast<std::size_t>(face)];
+        return {kills, near - kills, Sum(at + kRound - kNear)};
+    }
+
+private:
+    static constexpr std::size_t kRound = kTotalGlobalPos;
+    static constexpr std::size_t kNear = kNearDistance;
+    static constexpr std::size_t kSpare = 2 * kRound + 1;
+
+    // Opponents on the seven entries from `first`.
+    int Sum(std::size_t first) const {
+        int sum = 0;
+        for (std::size_t i = 0; i < kNear; ++i) sum += counts_[first + i];
+        return sum;
+    }
+
+    std::array<std::uint8_t, kSpare + 1> counts_{};
+};
+
+void ListTimes(TokenIndices& list, int token, int times) {
+    for (int i = 0; i < times; ++i) list.push_back(token);
 }
 
 // Lists a token once per opponent it could capture, chase or be captured by.
@@ -66,7 +85,7 @@ MovableTokensData GetTokenStats(const BoardState& board, int seat, DiceNumber di
     MovableTokensData data;
     const int face = FaceValue(diceResult);
     const SeatState& own = board.seats[static_cast<std::size_t>(seat)];
-    const ThreatCells opponents = OpponentThreatCells(board, seat);
+    const OpponentCells opponents(board, seat);
     for (int t = 0; t < kTotalTokens; ++t) {
         const int position = own.tokens[static_cast<std::size_t>(t)].currentPos;
         if (position == 0) {
@@ -85,8 +104,8 @@ MovableTokensData GetTokenStats(const BoardState& board, int seat, DiceNumber di
                                                     : ActionStates::NormalTokenToSafe)
                     .push_back(t);
             }
-            const int cell = GlobalPos(position, own.globalValue);
-            if (cell >= 1) ListThreats(CountThreats(opponents, cell, face), t, position == kLastTrackPos, data);
+            ListThreats(opponents.Around(TrackCell(position, own.globalValue), face), t, position == kLastTrackPos,
+                        data);
         }
     }
     return data;
