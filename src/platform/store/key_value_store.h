@@ -10,6 +10,12 @@ namespace ludo::platform {
 // time: reading a text key as a number (or the reverse) gives nothing.
 class KeyValueStore {
   public:
+    // Keys starting with this belong to the installation rather than to the user
+    // (the device's own secret) and outlast `eraseAll`, which a sign-out runs.
+    static constexpr std::string_view installKeyPrefix = "install.";
+
+    static bool isInstallKey(std::string_view key) { return key.starts_with(installKeyPrefix); }
+
     virtual ~KeyValueStore() = default;
     virtual std::optional<std::string> getString(std::string_view key) const = 0;
     virtual std::optional<int> getInt(std::string_view key) const = 0;
@@ -18,6 +24,7 @@ class KeyValueStore {
     virtual void setInt(std::string_view key, int value) = 0;
     virtual bool hasKey(std::string_view key) const = 0;
     virtual void erase(std::string_view key) = 0;
+    // Erases every key but the installation's own (see `installKeyPrefix`).
     virtual void eraseAll() = 0;
     virtual void flush() = 0;
 };

@@ -37,7 +37,7 @@ void MemoryKeyValueStore::erase(std::string_view key) {
 }
 
 void MemoryKeyValueStore::eraseAll() {
-    entries_.clear();
+    std::erase_if(entries_, [](const auto& entry) { return !isInstallKey(entry.first); });
     ++writeCount_;
 }
 

@@ -153,7 +153,8 @@ SqliteKeyValueStore::FileOpening SqliteKeyValueStore::openFile(const std::filesy
          "INSERT INTO entries (key, value) VALUES (?1, ?2)"
          " ON CONFLICT (key) DO UPDATE SET value = excluded.value;"},
         {&statements->remove, "DELETE FROM entries WHERE key = ?1;"},
-        {&statements->removeAll, "DELETE FROM entries;"},
+        {&statements->removeAll,
+         "DELETE FROM entries WHERE substr(key, 1, ?1) <> ?2;"},
     };
     for (const auto& [statement, sql] : sources) {
         *statement = prepare(raw, sql);
@@ -265,7 +266,10 @@ void SqliteKeyValueStore::erase(std::string_view key) {
 }
 
 void SqliteKeyValueStore::eraseAll() {
-    runWrite(statements_->removeAll.get(), "erase-all", "*");
+    sqlite3_stmt* removeAll = statements_->removeAll.get();
+    sqlite3_bind_int64(removeAll, 1, static_cast<sqlite3_int64>(installKeyPrefix.size()));
+    bindText(removeAll, 2, installKeyPrefix);
+    runWrite(removeAll, "erase-all", "*");
 }
 
 void SqliteKeyValueStore::flush() {

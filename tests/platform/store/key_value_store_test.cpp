@@ -92,6 +92,21 @@ TEST_P(KeyValueStoreContract, EraseAllRemovesEveryKeyAndStoreStaysUsable) {
     EXPECT_EQ(store_->getInt("c"), 3);
 }
 
+TEST_P(KeyValueStoreContract, EraseAllKeepsTheInstallationsOwnKeys) {
+    const std::string installKey = std::string(KeyValueStore::installKeyPrefix) + "deviceSecret";
+    store_->setString(installKey, "kept");
+    store_->setString("install", "a user key that only looks alike");
+    store_->setString("installed.x", "another");
+    store_->setInt("PlayerPersonalDetails", 1);
+    store_->eraseAll();
+    EXPECT_EQ(store_->getString(installKey), "kept");
+    EXPECT_FALSE(store_->hasKey("install"));
+    EXPECT_FALSE(store_->hasKey("installed.x"));
+    EXPECT_FALSE(store_->hasKey("PlayerPersonalDetails"));
+    store_->erase(installKey);
+    EXPECT_FALSE(store_->hasKey(installKey));
+}
+
 std::unique_ptr<KeyValueStore> openSqlite(const std::filesystem::path& directory) {
     return SqliteKeyValueStore::open(directory).store;
 }
