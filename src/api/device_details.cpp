@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <string>
+
+#include "app/records/player_prefs_data.h"
 
 namespace ludo::api {
 
@@ -21,15 +24,6 @@ std::string trim(std::string text) {
     text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
     text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
     return text;
-}
-
-JsonText firstLineOf(const char* path) {
-    std::ifstream file(path);
-    std::string line;
-    if (!file || !std::getline(file, line)) return std::nullopt;
-    line = trim(line);
-    if (line.empty()) return std::nullopt;
-    return line;
 }
 
 JsonText processorModel() {
@@ -49,8 +43,8 @@ JsonText processorModel() {
 
 }  // namespace
 
-std::string DeviceDetails::deviceIdFor(std::string_view machineId) {
-    const std::string salted = std::string(kDeviceIdSalt) + std::string(machineId);
+std::string DeviceDetails::deviceIdFor(std::string_view deviceSecret) {
+    const std::string salted = std::string(kDeviceIdSalt) + std::string(deviceSecret);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(salted.data(), salted.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
@@ -65,10 +59,8 @@ std::string DeviceDetails::deviceIdFor(std::string_view machineId) {
 
 DeviceDetails DeviceDetails::fromThisMachine() {
     DeviceDetails details;
-    JsonText machineId = firstLineOf("/etc/machine-id");
-    if (!machineId) machineId = firstLineOf("/var/lib/dbus/machine-id");
-    if (machineId) {
-        std::string id = deviceIdFor(*machineId);
+    if (const std::optional<std::string> secret = app::PlayerPrefsData::DeviceSecret()) {
+        std::string id = deviceIdFor(*secret);
         if (!id.empty()) details.deviceId = std::move(id);
     }
 

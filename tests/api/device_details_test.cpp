@@ -3,29 +3,44 @@
 #include <fstream>
 
 #include "api/device_details.h"
+#include "app/records/store_keys.h"
+#include "installed_store.h"
 
 namespace ludo::api {
 namespace {
 
-TEST(DeviceDetails, DeviceIdIsAStableSaltedHashOfTheMachineId) {
-    const std::string machineId = "0123456789abcdef0123456789abcdef";
-    const std::string id = DeviceDetails::deviceIdFor(machineId);
+TEST(DeviceDetails, DeviceIdIsAStableSaltedHashOfTheSecret) {
+    const std::string secret(64, 'a');
+    const std::string id = DeviceDetails::deviceIdFor(secret);
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
-    EXPECT_EQ(id, DeviceDetails::deviceIdFor(machineId));
-    EXPECT_NE(id, machineId);
-    EXPECT_NE(id, DeviceDetails::deviceIdFor("0123456789abcdef0123456789abcdee"));
+    EXPECT_EQ(id, DeviceDetails::deviceIdFor(secret));
+    EXPECT_EQ(secret.find(id), std::string::npos);
+    EXPECT_NE(id, DeviceDetails::deviceIdFor(std::string(63, 'a') + "b"));
+}
+
+TEST(DeviceDetails, TheIdIsTheHashOfTheInstallationsSecretNotOfTheMachineId) {
+    const InstalledStore installed;
+    const DeviceDetails details = DeviceDetails::fromThisMachine();
+    const std::optional<std::string> secret = installed.store.getString(app::StoreKeys::deviceSecret);
+    ASSERT_TRUE(secret);
+    ASSERT_TRUE(details.deviceId);
+    EXPECT_EQ(*details.deviceId, DeviceDetails::deviceIdFor(*secret));
+    EXPECT_EQ(DeviceDetails::fromThisMachine().deviceId, details.deviceId);
+
+    std::ifstream file("/etc/machine-id");
+    std::string machineId;
+    if (std::getline(file, machineId) && !machineId.empty()) {
+        EXPECT_NE(*details.deviceId, DeviceDetails::deviceIdFor(machineId));
+    }
+}
+
+TEST(DeviceDetails, WithoutAStoreThereIsNoId) {
+    EXPECT_FALSE(DeviceDetails::fromThisMachine().deviceId);
 }
 
 TEST(DeviceDetails, AreReadFromThisMachine) {
     const DeviceDetails details = DeviceDetails::fromThisMachine();
-    std::ifstream file("/etc/machine-id");
-    std::string machineId;
-    if (std::getline(file, machineId) && !machineId.empty()) {
-        ASSERT_TRUE(details.deviceId);
-        EXPECT_EQ(*details.deviceId, DeviceDetails::deviceIdFor(machineId));
-        EXPECT_EQ(details.deviceId->find(machineId), std::string::npos);
-    }
     ASSERT_TRUE(details.deviceName);
     EXPECT_EQ(details.deviceName->find('\''), std::string::npos);
     EXPECT_EQ(details.deviceModel, details.deviceName);

@@ -10,6 +10,7 @@
 #include "api/records/registration_data.h"
 #include "api/social_link_fetch.h"
 #include "api/web_services.h"
+#include "installed_store.h"
 #include "platform/loop/main_loop.h"
 #include "platform/net/http/fixed_reachability.h"
 #include "platform/net/http/http_client.h"
@@ -77,6 +78,7 @@ TEST_F(WebServicesSandbox, AnswersWithTheServersReply) {
 
 TEST_F(WebServicesSandbox, NonAsciiTextsReachTheServerIntact) {
     Client client(sandbox->settings());
+    const InstalledStore installed;
     const DeviceDetails device = DeviceDetails::fromThisMachine();
     RegistrationData registration;
     registration.name = "Jos\xC3\xA9 \xE0\xA4\xB0\xE0\xA4\xB5\xE0\xA4\xBF";

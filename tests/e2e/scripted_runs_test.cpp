@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "api/device_details.h"
+#include "app/records/store_keys.h"
+#include "platform/store/sqlite_key_value_store.h"
 #include "support/sandbox_process.h"
 
 extern char** environ;
@@ -114,6 +116,14 @@ class ScriptedRuns : public ::testing::Test {
         return result;
     }
 
+    // The device id the client sent: the hash of the device secret in its store.
+    std::string clientDeviceId() const {
+        const auto opened = platform::SqliteKeyValueStore::open(fs::path(dataDir_) / "client");
+        if (!opened.store) return "?";
+        const auto secret = opened.store->getString(app::StoreKeys::deviceSecret);
+        return secret ? api::DeviceDetails::deviceIdFor(*secret) : "?";
+    }
+
     // --- The sandbox's accounts, through its own API and its admin interface -------
 
     static json post(const std::string& path, const json& body) {
@@ -158,7 +168,7 @@ TEST_F(ScriptedRuns, AFirstStartSignsInPlaysAgainstTheComputerAndUploadsTheProgr
 
     const json account = user("9811122233");
     EXPECT_EQ(account.value("deviceId", ""),
-              api::DeviceDetails::fromThisMachine().deviceId.value_or("?"));
+              clientDeviceId());
     const json progress = json::parse(account.value("playerProgress", ""), nullptr, false);
     ASSERT_TRUE(progress.is_object()) << account.dump();
     const json cells = progress.value("winMatches", json::array());
@@ -230,7 +240,7 @@ TEST_F(ScriptedRuns, AnAccountOfAnotherPhoneMovesHereAfterYesAndTheCode) {
     const RunResult result = run("device_change.txt");
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(user("9833344455").value("deviceId", ""),
-              api::DeviceDetails::fromThisMachine().deviceId.value_or("?"));
+              clientDeviceId());
 }
 
 TEST_F(ScriptedRuns, ABlockedAccountIsToldToContactUs) {

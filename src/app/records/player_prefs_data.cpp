@@ -1,11 +1,17 @@
 #include "app/records/player_prefs_data.h"
 
+#include "app/records/device_secret.h"
 #include "platform/log/log.h"
 
 namespace ludo::app {
 
 void PlayerPrefsData::useStore(platform::KeyValueStore* store) {
     store_ = store;
+}
+
+std::optional<std::string> PlayerPrefsData::DeviceSecret() {
+    if (store_ == nullptr) return std::nullopt;
+    return deviceSecret(*store_);
 }
 
 platform::KeyValueStore* PlayerPrefsData::writableStore(PrefsKey prefsKey) {

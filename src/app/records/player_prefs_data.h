@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ class PlayerPrefsData {
     static int GetInt(PrefsKey prefsKey, int deraultValue);
     static bool HasKey(PrefsKey prefsKey);
     static void SaveAll();
+    // The installation's device secret from the installed store (see deviceSecret);
+    // nothing before a store is installed.
+    static std::optional<std::string> DeviceSecret();
 
     // Each record from the text under its key; an absent or empty text gives the
     // defaults, an unreadable one an error.

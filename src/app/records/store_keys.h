@@ -16,6 +16,9 @@ struct StoreKeys {
     static constexpr std::string_view writeExternalPermission = "writeexternalpermission";
     // Number 2 once camera access was asked for.
     static constexpr std::string_view writeCameraPermission = "writecamerapermission";
+    // Text: the installation's random device secret, 64 hex digits, made on first use.
+    // Only its salted hash leaves the device; a sign-out's erase-all keeps it.
+    static constexpr std::string_view deviceSecret = "install.deviceSecret";
     // Decimal text of a 64-bit timestamp of the spin wheel; read as "0" when absent.
     static constexpr std::string_view unbiasedTimer = "unbiasedTimer";
 };
