@@ -46,10 +46,11 @@ std::string makePrivateFile(const std::filesystem::path& file) {
 
 std::string narrowExistingFile(const std::filesystem::path& file) {
     std::error_code code;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, code))) return {};
-    std::filesystem::permissions(file, privateFileMode,
-                                 std::filesystem::perm_options::replace |
-                                     std::filesystem::perm_options::nofollow,
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, code);
+    if (!std::filesystem::exists(status)) return {};
+    // A link planted in the data directory is not followed to another file.
+    if (std::filesystem::is_symlink(status)) return file.string() + " is a link";
+    std::filesystem::permissions(file, privateFileMode, std::filesystem::perm_options::replace,
                                  code);
     if (code) return failure("restrict", file, code);
     return {};

@@ -92,6 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    writeFile(root / "plain", "not a directory");
                                    return root / "plain" / "inner";
                                }},
+                      BadPlace{"StoreFileIsALinkToAnotherFile",
+                               [](const std::filesystem::path& root) {
+                                   // Refused rather than followed to its target.
+                                   writeFile(root / "elsewhere", "someone else's file");
+                                   std::filesystem::create_symlink(
+                                       root / "elsewhere", root / SqliteKeyValueStore::fileName);
+                                   return root;
+                               }},
                       BadPlace{"StoreFileIsADirectory",
                                [](const std::filesystem::path& root) {
                                    std::filesystem::create_directory(root /
