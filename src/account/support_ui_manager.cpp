@@ -30,7 +30,7 @@ constexpr float kColumnHeight =
 }  // namespace
 
 SupportUiManager& SupportUiManager::Build(platform::SceneObject& screen, Context context) {
-    ScreenLayout::PlainScreen(screen, "Support", {});
+    platform::SceneObject& back = ScreenLayout::PlainScreen(screen, "Support", {});
     platform::SceneObject& heading =
         ScreenLayout::Label(screen, "Heading", "Tell us what went wrong", {},
                             {UiStyle::contentWidth, 100}, UiStyle::title);
@@ -53,7 +53,7 @@ SupportUiManager& SupportUiManager::Build(platform::SceneObject& screen, Context
         {Slot::Fixed(heading), Slot::Fixed(input), Slot::Fixed(submit).After(kMessageToSubmit)});
 
     SupportUiManager& script = screen.addBehaviour<SupportUiManager>(context, input);
-    screen.find("TitleBar/BackButton")->button->onClick = script.tapOn("back");
+    back.button->onClick = script.tapOn("back");
     submit.button->onClick = script.tapOn("submit");
     return script;
 }

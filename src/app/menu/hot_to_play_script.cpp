@@ -47,7 +47,7 @@ void buildPage(platform::SceneObject& pages, int number) {
 }  // namespace
 
 HotToPlayScript::Parts HotToPlayScript::buildParts(platform::SceneObject& screen) {
-    ScreenLayout::PlainScreen(screen, "How to Play", {});
+    platform::SceneObject& back = ScreenLayout::PlainScreen(screen, "How to Play", {});
     platform::SceneObject& pages = screen.addChild("Pages");
     for (int number = 1; number <= static_cast<int>(std::size(kPages)); ++number)
         buildPage(pages, number);
@@ -58,13 +58,13 @@ HotToPlayScript::Parts HotToPlayScript::buildParts(platform::SceneObject& screen
         ScreenLayout::Button(screen, "Next", "Next", {}, half, Kind::Primary, {});
     LayoutBox::Row({{0, kButtonsY}, {UiStyle::contentWidth, UiStyle::tapHeight}}, UiStyle::gap,
                    {Slot::Fixed(previous), Slot::Fixed(next)});
-    return {pages, previous, next};
+    return {back, pages, previous, next};
 }
 
 HotToPlayScript& HotToPlayScript::Build(platform::SceneObject& screen, Context context) {
     const Parts parts = buildParts(screen);
     HotToPlayScript& script = screen.addBehaviour<HotToPlayScript>(context, parts);
-    screen.find("TitleBar/BackButton")->button->onClick = script.tapOn("back");
+    parts.back.button->onClick = script.tapOn("back");
     parts.previous.button->onClick = script.tapOn("Pre");
     parts.next.button->onClick = script.tapOn("Next");
     script.showPage();

@@ -15,6 +15,7 @@ class HotToPlayScript : public ScreenBase<MainMenuController> {
 
     // The parts the script works with.
     struct Parts {
+        platform::SceneObject& back;
         platform::SceneObject& pages;
         platform::SceneObject& previous;
         platform::SceneObject& next;

@@ -155,13 +155,17 @@ MenuHandller& MenuHandller::Build(SceneObject& screen, Context context) {
 
     SceneObject& games = screen.addChild("Games");
     games.position = {0, bannerY - kBannerHeight / 2 - UiStyle::gap - kGameHeight / 2};
+    LayoutSlots gameSlots;
     for (std::size_t i = 0; i < std::size(kGames); ++i) {
-        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (kHalfWidth + UiStyle::gap) / 2;
-        const float y = -static_cast<float>(i / 2) * kGameStep;
-        ScreenLayout::Button(games, kGames[i].event, kGames[i].caption, {x, y},
-                             {kHalfWidth, kGameHeight}, i < 6 ? Kind::Primary : Kind::Secondary,
-                             wire(kGames[i].event));
+        gameSlots.push_back(Slot::Fixed(ScreenLayout::Button(
+            games, kGames[i].event, kGames[i].caption, {}, {kHalfWidth, kGameHeight},
+            i < 6 ? Kind::Primary : Kind::Secondary, wire(kGames[i].event))));
     }
+    // The games stand two to a row; "Games" sits on the middle of the first row.
+    constexpr float gameRows = std::size(kGames) / 2;
+    constexpr float gamesHeight = gameRows * kGameStep - UiStyle::gap;
+    LayoutBox::Grid({{0, kGameHeight / 2 - gamesHeight / 2}, {UiStyle::contentWidth, gamesHeight}},
+                    2, {UiStyle::gap, UiStyle::gap}, gameSlots);
 
     SceneObject& bar = screen.addChild("BottomBar");
     bar.position = {0, -kTopRowY};
@@ -195,15 +199,13 @@ MenuHandller& MenuHandller::Build(SceneObject& screen, Context context) {
     ScreenLayout::IconButton(panel, "Close", sprites::kIconClose,
                              {inner / 2 - UiStyle::tapHeight / 2, kTopRowY}, wire("SideMenu"));
     const float cellWidth = (inner - 2 * UiStyle::gap) / 3;
-    const auto cell = [&](std::size_t index) {
-        return Vec2{(static_cast<float>(index % 3) - 1) * (cellWidth + UiStyle::gap),
-                    kTopRowY - kRowStep - static_cast<float>(index / 3) * kRowStep};
-    };
-    for (std::size_t i = 0; i < std::size(kSideMenu); ++i) {
-        SceneObject& button = ScreenLayout::Button(panel, kSideMenu[i].event, kSideMenu[i].caption,
-                                                   cell(i), {cellWidth, UiStyle::tapHeight},
-                                                   Kind::Secondary, wire(kSideMenu[i].event));
+    const Vec2 cell{cellWidth, UiStyle::tapHeight};
+    LayoutSlots cells;
+    for (const MenuButton& entry : kSideMenu) {
+        SceneObject& button = ScreenLayout::Button(panel, entry.event, entry.caption, {}, cell,
+                                                   Kind::Secondary, wire(entry.event));
         button.child("Text")->text->fontSize = UiStyle::small;
+        cells.push_back(Slot::Fixed(button));
     }
     using Link = void (MenuHandller::*)();
     constexpr std::pair<const char*, Link> kLinks[] = {
@@ -212,13 +214,18 @@ MenuHandller& MenuHandller::Build(SceneObject& screen, Context context) {
         {"Instagram", &MenuHandller::instagramurl_btn},
         {"YouTube", &MenuHandller::youtube_btn},
     };
-    for (std::size_t i = 0; i < std::size(kLinks); ++i) {
-        SceneObject& button = ScreenLayout::Button(
-            panel, kLinks[i].first, kLinks[i].first, cell(std::size(kSideMenu) + i),
-            {cellWidth, UiStyle::tapHeight}, Kind::Primary,
-            [&script, link = kLinks[i].second] { (script.*link)(); });
+    for (const auto& [name, link] : kLinks) {
+        SceneObject& button =
+            ScreenLayout::Button(panel, name, name, {}, cell, Kind::Primary,
+                                 [&script, action = link] { (script.*action)(); });
         button.child("Text")->text->fontSize = UiStyle::small;
+        cells.push_back(Slot::Fixed(button));
     }
+    // Three to a row, from the row below the title down.
+    const float cellsTop = kTopRowY - kRowStep + UiStyle::tapHeight / 2;
+    const float cellsHeight = cellsTop + UiStyle::canvasHeight / 2;
+    LayoutBox::Grid({{0, cellsTop - cellsHeight / 2}, {inner, cellsHeight}}, 3,
+                    {UiStyle::gap, UiStyle::gap}, cells);
     drawer.setActive(false);
     // Starts once the screen stack has finished opening the screen.
     context.loop.atEndOfFrame([&script, alive = screen.life()] {

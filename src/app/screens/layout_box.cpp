@@ -1,5 +1,6 @@
 #include "app/screens/layout_box.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace ludo::app {
@@ -71,6 +72,22 @@ void LayoutBox::Row(LayoutArea area, float gap, const LayoutSlots& slots) {
 
 void LayoutBox::Column(LayoutArea area, float gap, const LayoutSlots& slots) {
     line(area, Axis::Vertical, gap, slots);
+}
+
+void LayoutBox::Grid(LayoutArea area, std::size_t columns, platform::Vec2 gap,
+                     const LayoutSlots& slots) {
+    float top = area.center.y + area.size.y / 2;
+    for (std::size_t first = 0; first < slots.size(); first += columns) {
+        const auto begin = slots.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end =
+            slots.begin() + static_cast<std::ptrdiff_t>(std::min(first + columns, slots.size()));
+        float height = 0;
+        for (auto slot = begin; slot != end; ++slot)
+            height = std::max(height, slot->child().size.y);
+        line({{area.center.x, top - height / 2}, {area.size.x, height}}, Axis::Horizontal, gap.x,
+             LayoutSlots(begin, end));
+        top -= height + gap.y;
+    }
 }
 
 void LayoutBox::Stack(LayoutArea area, const LayoutSlots& slots) {

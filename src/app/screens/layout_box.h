@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/scene/scene_object.h"
@@ -43,14 +44,18 @@ class LayoutSlot {
 using LayoutSlots = std::vector<LayoutSlot>;
 
 // Places children in reading order: a row from left to right, a column from top to
-// bottom, each child centred across the box; a stack puts every child on the middle
-// of the area (fill children take the whole area).
+// bottom, each child centred across the box; a grid fills rows of `columns` children
+// from the top, each row as tall as its tallest child; a stack puts every child on the
+// middle of the area (fill children take the whole area).
 class LayoutBox {
   public:
     LayoutBox() = delete;
 
     static void Row(LayoutArea area, float gap, const LayoutSlots& slots);
     static void Column(LayoutArea area, float gap, const LayoutSlots& slots);
+    // `gap.x` between the children of a row, `gap.y` between rows.
+    static void Grid(LayoutArea area, std::size_t columns, platform::Vec2 gap,
+                     const LayoutSlots& slots);
     static void Stack(LayoutArea area, const LayoutSlots& slots);
 };
 

@@ -159,9 +159,10 @@ void ScreenLayout::WaitingScreen(SceneObject& screen) {
     TurningDice(screen, {0, 0});
 }
 
-void ScreenLayout::PlainScreen(SceneObject& screen, std::string title, Action onBack) {
+ScreenLayout::SceneObject& ScreenLayout::PlainScreen(SceneObject& screen, std::string title,
+                                                     Action onBack) {
     FullScreen(screen);
-    TitleBar(screen, std::move(title), std::move(onBack));
+    return *TitleBar(screen, std::move(title), std::move(onBack)).child("BackButton");
 }
 
 }  // namespace ludo::app

@@ -49,8 +49,8 @@ class ScreenLayout {
     static SceneObject& TurningDice(SceneObject& parent, Vec2 at);
     // The veil with the turning dice in the middle (loading and fetching screens).
     static void WaitingScreen(SceneObject& screen);
-    // A full screen with a title bar and nothing else yet.
-    static void PlainScreen(SceneObject& screen, std::string title, Action onBack);
+    // A full screen with a title bar and nothing else yet; answers the back button.
+    static SceneObject& PlainScreen(SceneObject& screen, std::string title, Action onBack);
 };
 
 }  // namespace ludo::app

@@ -508,5 +508,31 @@ TEST_F(MainMenu, TheHeaderReadsLeftToRightAndTheNameTakesWhatIsLeft) {
     }
 }
 
+TEST_F(MainMenu, TheGamesStandTwoToARowAndTheSideMenuThreeToARow) {
+    openMainMenu();
+    const struct {
+        const char* part;
+        float x;
+        float y;
+    } cells[] = {
+        {"Games/online2", -252, 0},
+        {"Games/online4", 252, 0},
+        {"Games/timer_game2", -252, -174},
+        {"Games/play_with_friends", 252, -870},
+        {"Drawer/Panel/profile", -320, 708},
+        {"Drawer/Panel/payout", 0, 708},
+        {"Drawer/Panel/payout_withdraw", -320, 564},
+        {"Drawer/Panel/logout", -320, -156},
+        {"Drawer/Panel/WhatsApp", 0, -156},
+        {"Drawer/Panel/YouTube", 0, -300},
+    };
+    for (const auto& cell : cells) {
+        const platform::SceneObject* object = find(std::string("Layer1/MainMenu/") + cell.part);
+        ASSERT_NE(object, nullptr) << cell.part;
+        EXPECT_FLOAT_EQ(object->position.x, cell.x) << cell.part;
+        EXPECT_FLOAT_EQ(object->position.y, cell.y) << cell.part;
+    }
+}
+
 }  // namespace
 }  // namespace ludo::app

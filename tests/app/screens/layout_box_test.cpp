@@ -94,6 +94,25 @@ TEST_P(Boxes, PlaceTheirChildrenAsDeclared) {
 
 INSTANTIATE_TEST_SUITE_P(Layout, Boxes, ::testing::ValuesIn(kCases));
 
+TEST(GridBox, FillsRowsFromTheTopEachAsTallAsItsTallestChild) {
+    SceneObject parent("Parent");
+    const Vec2 sizes[] = {{100, 40}, {100, 80}, {100, 40}, {100, 40}, {100, 60}};
+    LayoutSlots slots;
+    std::vector<SceneObject*> children;
+    for (const Vec2 size : sizes) {
+        SceneObject& child = parent.addChild("Child" + std::to_string(children.size()));
+        child.size = size;
+        slots.push_back(LayoutSlot::Fixed(child));
+        children.push_back(&child);
+    }
+    LayoutBox::Grid({{0, 0}, {320, 400}}, 3, {10, 20}, slots);
+    const Vec2 expected[] = {{-110, 160}, {0, 160}, {110, 160}, {-110, 70}, {0, 70}};
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        EXPECT_FLOAT_EQ(children[i]->position.x, expected[i].x) << "child " << i;
+        EXPECT_FLOAT_EQ(children[i]->position.y, expected[i].y) << "child " << i;
+    }
+}
+
 TEST(StackBox, CentresEveryChildAndStretchesTheFillChildOverTheArea) {
     SceneObject parent("Parent");
     SceneObject& backdrop = parent.addChild("Backdrop");
