@@ -26,13 +26,16 @@ public:
         for (int s = 0; s < kSeatCount; ++s) {
             const SeatState& other = board.seats[static_cast<std::size_t>(s)];
             if (s == seat || !other.exists) continue;
-            for (const TokenState& token : other.tokens) {
+            for (int t = 0; t < kTotalTokens; ++t) {
                 // Counted without branches: which opponent is where is as good as random.
-                // A token that takes no part is counted in the spare entry, never read.
-                const bool counted = IsCapturablePos(token.currentPos);
-                const int cell = TrackCell(token.currentPos, other.globalValue);
-                ++counts_[counted ? static_cast<std::size_t>(cell) : kSpare];
-                ++counts_[counted ? static_cast<std::size_t>(cell) + kRound : kSpare];
+                // A token that takes no part is counted in a spare entry of its own, never
+                // read; its own, so that the counts do not wait on one another.
+                const int position = other.tokens[static_cast<std::size_t>(t)].currentPos;
+                const bool counted = IsCapturablePos(position);
+                const auto cell = static_cast<std::size_t>(TrackCell(position, other.globalValue));
+                const std::size_t spare = kFirstSpare + static_cast<std::size_t>(s * kTotalTokens + t);
+                ++counts_[counted ? cell : spare];
+                ++counts_[counted ? cell + kRound : spare];
             }
         }
     }
@@ -48,7 +51,7 @@ public:
 private:
     static constexpr std::size_t kRound = kTotalGlobalPos;
     static constexpr std::size_t kNear = kNearDistance;
-    static constexpr std::size_t kSpare = 2 * kRound + 1;
+    static constexpr std::size_t kFirstSpare = 2 * kRound + 1;
 
     // Opponents on the seven entries from `first`.
     int Sum(std::size_t first) const {
@@ -57,7 +60,7 @@ private:
         return sum;
     }
 
-    std::array<std::uint8_t, kSpare + 1> counts_{};
+    std::array<std::uint8_t, kFirstSpare + kSeatCount * kTotalTokens> counts_{};
 };
 
 void ListTimes(TokenIndices& list, int token, int times) {
