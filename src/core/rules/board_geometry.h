@@ -38,13 +38,13 @@ constexpr int GlobalPos(int currentPos, int globalValue) {
 
 // The relative position 1 ... 51 whose global cell is `globalCell` for a seat with
 // start offset `globalValue`, -1 when there is none (GlobalPos is one-to-one on the
-// track, and its inverse is one of two candidates). Lets a search for the tokens on
-// a cell compare positions instead of working out every token's global cell.
+// track). Its inverse is the difference of the two, or that plus 52 when the
+// difference is not a track position; the choice is made without a branch, as the
+// search for the tokens on a cell asks it for every seat on every landing.
 constexpr int TrackPosOfGlobal(int globalCell, int globalValue) {
-    const int pos = globalCell - globalValue;
-    if (GlobalPos(pos, globalValue) == globalCell) return pos;
-    if (GlobalPos(pos + kTotalGlobalPos, globalValue) == globalCell) return pos + kTotalGlobalPos;
-    return -1;
+    const int difference = globalCell - globalValue;
+    const int pos = difference + (difference < 1 ? kTotalGlobalPos : 0);
+    return GlobalPos(pos, globalValue) == globalCell ? pos : -1;
 }
 
 // One bit per safe cell: 1, 9, 14, 22, 27, 35, 40, 48.

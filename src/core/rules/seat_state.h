@@ -21,11 +21,11 @@ struct SeatState {
     bool IsStillOnQuickModePath() const { return isQick && !isOneTokenKilled; }
     // Neither finished nor left.
     bool IsAvailable() const { return exists && !isPass && !isLeft; }
+    // Asked after every move; the four tests are combined without branches.
     bool AllTokensHome() const {
-        for (const TokenState& token : tokens) {
-            if (token.currentPos != kEndPos) return false;
-        }
-        return true;
+        bool home = true;
+        for (const TokenState& token : tokens) home &= token.currentPos == kEndPos;
+        return home;
     }
 };
 
