@@ -539,9 +539,45 @@ void RegistrationManager::OnServerResponseFound(RequestType requestType, std::st
         case RequestType::UpdateProfile:
             onUpdateProfile(*answer);
             break;
-        default:
+        // Answers of other screens' requests.
+        case RequestType::ChangePassword:
+        case RequestType::GetKycDetails:
+        case RequestType::SetKycDetails:
+        case RequestType::GetTransactionHistoryData:
+        case RequestType::PurchaseItem:
+        case RequestType::GetRoomDetails:
+        case RequestType::UpdatePlayerProgressData:
+        case RequestType::GetplayerProgressData:
+        case RequestType::Report:
+        case RequestType::DiceData:
+        case RequestType::WithdrawBank:
+        case RequestType::WithdrawPaytm:
+        case RequestType::GetAdminPercent:
+        case RequestType::Leaderboard:
+        case RequestType::GetGameVersion:
+        case RequestType::GetMaintenance:
+        case RequestType::ChangeMobile:
+        case RequestType::UpdateReferBalance:
+        case RequestType::GetCoupan:
+        case RequestType::GetSpinPrices:
+        case RequestType::ClaimSpinPrice:
+        case RequestType::GetSettings:
+        case RequestType::GetMyReferRecord:
+        case RequestType::GetGameRecord:
+        case RequestType::GetWithdrawHistory:
+        case RequestType::GetListOfTournaments:
+        case RequestType::GetRegisteredTournamentLists:
+        case RequestType::RegistereToTournament:
+        case RequestType::UnregisterTournament:
+        case RequestType::GetParticipantsDetails:
+        case RequestType::GetServerTime:
+        case RequestType::GetTournamentWinnersList:
+        case RequestType::getwithdrawDetails:
+        case RequestType::GetRoomDetails_move36:
+        case RequestType::GetRoomDetails_LudoEkGoti:
             log::error("Registration answer not handled = " +
                        std::to_string(static_cast<int>(requestType)));
+            break;
     }
 }
 

@@ -224,9 +224,16 @@ app::ScreenLayers InGameUiManager::GetScreenLayer(InGameScreens screenName) {
         case InGameScreens::Message:
         case InGameScreens::pending:
             return ScreenLayers::Layer3;
-        default:
+        case InGameScreens::SocketMessage:
+        case InGameScreens::SearchingScreen:
+        case InGameScreens::WinnerScreen:
+        case InGameScreens::Gift:
+        case InGameScreens::Chat:
+        case InGameScreens::PlayWithFriends:
+        case InGameScreens::Settings:
             return ScreenLayers::Layer1;
     }
+    return ScreenLayers::Layer1;
 }
 
 void InGameUiManager::showScreen(InGameScreens screenName, app::ScreenHandOver handOver) {

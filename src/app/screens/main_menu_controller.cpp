@@ -54,9 +54,33 @@ ScreenLayers MainMenuController::GetScreenLayer(MainMenuScreens screenName) {
             return ScreenLayers::Layer3;
         case MainMenuScreens::LoadingScreen:
             return ScreenLayers::Layer4;
-        default:
+        case MainMenuScreens::Splash:
+        case MainMenuScreens::MainMenu:
+        case MainMenuScreens::Profile:
+        case MainMenuScreens::Registration:
+        case MainMenuScreens::Support:
+        case MainMenuScreens::PlayerProfileMenu:
+        case MainMenuScreens::Wallet:
+        case MainMenuScreens::Tournament:
+        case MainMenuScreens::Settings:
+        case MainMenuScreens::PayoutManagement:
+        case MainMenuScreens::KYC:
+        case MainMenuScreens::HowToPlay:
+        case MainMenuScreens::TransactionHistory:
+        case MainMenuScreens::LeaderBoard:
+        case MainMenuScreens::OfflineColorSelection:
+        case MainMenuScreens::SpinWheel:
+        case MainMenuScreens::RefferRecord:
+        case MainMenuScreens::LudoMenu:
+        case MainMenuScreens::Notifications:
+        case MainMenuScreens::History:
+        case MainMenuScreens::Privacy:
+        case MainMenuScreens::AssetStore:
+        case MainMenuScreens::BuddyScreen:
+        case MainMenuScreens::LocalPlayerSelection:
             return ScreenLayers::Layer1;
     }
+    return ScreenLayers::Layer1;
 }
 
 void MainMenuController::showScreen(MainMenuScreens screenName, ScreenHandOver handOver) {
