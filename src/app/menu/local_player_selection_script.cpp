@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/controller/global_game_manager.h"
+#include "app/screens/layout_box.h"
 #include "app/screens/main_menu_controller.h"
 #include "app/screens/screen_layout.h"
 #include "app/screens/ui_sounds.h"
@@ -81,15 +82,18 @@ LocalPlayerSelectionScript& LocalPlayerSelectionScript::Build(platform::SceneObj
     const float countY = UiStyle::belowTitleBar - UiStyle::tapHeight / 2;
     const float countWidth = (UiStyle::contentWidth - 2 * UiStyle::gap) / 3;
     const char* counts[] = {"TwoPlayers", "ThreePlayers", "FourPlayers"};
+    LayoutSlots countSlots;
     for (int i = 0; i < 3; ++i) {
-        const float x = (i - 1) * (countWidth + UiStyle::gap);
         platform::SceneObject& button =
-            ScreenLayout::Button(screen, counts[i], std::to_string(i + 2) + " Players", {x, countY},
+            ScreenLayout::Button(screen, counts[i], std::to_string(i + 2) + " Players", {},
                                  {countWidth, UiStyle::tapHeight}, Kind::Secondary,
                                  [&script, i] { script.OnSelectPlayer(i); });
         script.playerCheckMark[i] = &ScreenLayout::Image(button, "CheckMark", sprites::kCheck,
                                                          {countWidth / 2 - 36, 36}, {56, 56});
+        countSlots.push_back(LayoutSlot::Fixed(button));
     }
+    LayoutBox::Row({{0, countY}, {UiStyle::contentWidth, UiStyle::tapHeight}}, UiStyle::gap,
+                   countSlots);
 
     // Two players: two arrangements, each with its own names.
     script.TwoPlayerObject = &form(screen, "TwoPlayerObject");
