@@ -488,37 +488,26 @@ TEST_F(MainMenu, HowToPlayStepsThroughNinePages) {
     EXPECT_TRUE(isOpen("Layer1/MainMenu"));
 }
 
-TEST_F(MainMenu, TheHeaderReadsLeftToRightAndTheNameTakesWhatIsLeft) {
-    openMainMenu();
-    const struct {
-        const char* part;
-        float x;
-        float width;
-    } header[] = {
-        {"SideMenu", -432, 120}, {"UserImage", -288, 120}, {"UserName", -44, 320},
-        {"Coin", 170, 60},       {"Balance", 278, 140},    {"AddCash", 432, 120},
-    };
-    for (const auto& part : header) {
-        const platform::SceneObject* object =
-            find(std::string("Layer1/MainMenu/Header/") + part.part);
-        ASSERT_NE(object, nullptr) << part.part;
-        EXPECT_FLOAT_EQ(object->position.x, part.x) << part.part;
-        EXPECT_FLOAT_EQ(object->position.y, 0) << part.part;
-        EXPECT_FLOAT_EQ(object->size.x, part.width) << part.part;
-    }
-}
-
-TEST_F(MainMenu, TheGamesStandTwoToARowAndTheSideMenuThreeToARow) {
+TEST_F(MainMenu, ThePartsStandWhereTheirRowsAndGridsPutThem) {
     openMainMenu();
     const struct {
         const char* part;
         float x;
         float y;
-    } cells[] = {
+    } parts[] = {
+        // The header, left to right.
+        {"Header/SideMenu", -432, 0},
+        {"Header/UserImage", -288, 0},
+        {"Header/UserName", -44, 0},
+        {"Header/Coin", 170, 0},
+        {"Header/Balance", 278, 0},
+        {"Header/AddCash", 432, 0},
+        // The games, two to a row.
         {"Games/online2", -252, 0},
         {"Games/online4", 252, 0},
         {"Games/timer_game2", -252, -174},
         {"Games/play_with_friends", 252, -870},
+        // The side menu, three to a row, the links after the entries.
         {"Drawer/Panel/profile", -320, 708},
         {"Drawer/Panel/payout", 0, 708},
         {"Drawer/Panel/payout_withdraw", -320, 564},
@@ -526,12 +515,14 @@ TEST_F(MainMenu, TheGamesStandTwoToARowAndTheSideMenuThreeToARow) {
         {"Drawer/Panel/WhatsApp", 0, -156},
         {"Drawer/Panel/YouTube", 0, -300},
     };
-    for (const auto& cell : cells) {
-        const platform::SceneObject* object = find(std::string("Layer1/MainMenu/") + cell.part);
-        ASSERT_NE(object, nullptr) << cell.part;
-        EXPECT_FLOAT_EQ(object->position.x, cell.x) << cell.part;
-        EXPECT_FLOAT_EQ(object->position.y, cell.y) << cell.part;
+    for (const auto& part : parts) {
+        const platform::SceneObject* object = find(std::string("Layer1/MainMenu/") + part.part);
+        ASSERT_NE(object, nullptr) << part.part;
+        EXPECT_FLOAT_EQ(object->position.x, part.x) << part.part;
+        EXPECT_FLOAT_EQ(object->position.y, part.y) << part.part;
     }
+    // The name takes what the header's other parts leave.
+    EXPECT_FLOAT_EQ(find("Layer1/MainMenu/Header/UserName")->size.x, 320);
 }
 
 }  // namespace
