@@ -5,9 +5,9 @@
 
 #include "account/otp_manager.h"
 #include "account/registration_pages.h"
-#include "account/scripted_menu_fixture.h"
 #include "app/screens/ui_style.h"
 #include "platform/scene/template_registry.h"
+#include "support/scripted_menu_fixture.h"
 
 namespace ludo::account {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "account/scripted_menu_fixture.h"
 #include "app/menu/hot_to_play_script.h"
 #include "app/menu/main_menu_startup.h"
 #include "app/menu/main_menu_templates.h"
 #include "app/menu/menu_handller.h"
 #include "app/screens/message_script.h"
 #include "platform/scene/template_registry.h"
+#include "support/scripted_menu_fixture.h"
 
 namespace ludo::app {
 namespace {
