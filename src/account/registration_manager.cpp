@@ -18,7 +18,6 @@
 #include "app/controller/global_game_manager.h"
 #include "app/screens/main_menu_controller.h"
 #include "app/screens/screen_script.h"
-#include "app/screens/ui_sounds.h"
 #include "device/native_functionality_integration.h"
 #include "platform/log/log.h"
 #include "platform/loop/main_loop.h"

@@ -8,7 +8,6 @@
 #include "app/screens/layout_box.h"
 #include "app/screens/main_menu_controller.h"
 #include "app/screens/screen_layout.h"
-#include "app/screens/ui_sounds.h"
 #include "app/screens/ui_style.h"
 #include "platform/log/log.h"
 #include "platform/media/ui_sprites.h"

@@ -13,7 +13,6 @@
 #include "app/screens/layout_box.h"
 #include "app/screens/main_menu_controller.h"
 #include "app/screens/screen_layout.h"
-#include "app/screens/ui_sounds.h"
 #include "app/screens/ui_style.h"
 #include "device/native_functionality_integration.h"
 #include "platform/loop/main_loop.h"
