@@ -74,6 +74,8 @@ struct CallCase {
     int backs;
 };
 
+void PrintTo(const CallCase& c, std::ostream* out) { *out << c.name; }
+
 class ScriptCall : public ::testing::TestWithParam<CallCase> {};
 
 TEST_P(ScriptCall, RunsTheCalledScriptWithItsArgumentsOrReportsWhereItFailed) {
