@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "board_builder.h"
@@ -89,6 +90,21 @@ TEST(TokenStats, ListsEveryPairOnAFullBoard) {
     EXPECT_EQ(data.List(ActionStates::Kill), everyPair);
     EXPECT_TRUE(data.List(ActionStates::Chase).empty());
     EXPECT_EQ(data.List(ActionStates::Movables), (std::vector<int>{0, 1, 2, 3}));
+}
+
+// Threats are counted around the board: across the seam between cells 52 and 1 in
+// both directions, seven cells ahead and behind and no further.
+TEST(TokenStats, CountsThreatsAcrossTheStartOfTheTrack) {
+    BoardState board = MakeBoard();
+    Place(board, {0, 0}, 50);  // cell 50
+    Place(board, {0, 1}, 3);   // cell 3
+    const std::vector<std::pair<TokenRef, int>> opponents = {
+        {{1, 0}, 2}, {{1, 1}, 4}, {{2, 0}, 46}, {{2, 1}, 43}, {{3, 0}, 49}, {{3, 1}, 52}};
+    for (const auto& [ref, cell] : opponents) PlaceGlobal(board, ref, cell);
+    const MovableTokensData data = GetTokenStats(board, 0, DiceNumber::FOUR);
+    EXPECT_EQ(data.List(ActionStates::Kill), (std::vector<int>{0}));                        // 2
+    EXPECT_EQ(data.List(ActionStates::Chase), (std::vector<int>{0, 0, 1}));                 // 4, 52; 4
+    EXPECT_EQ(data.List(ActionStates::InDangerOnNormalPos), (std::vector<int>{0, 0, 0, 1, 1, 1}));  // 43, 46, 49; 2, 49, 52
 }
 
 TEST(TokenDistance, CountsForwardAroundTheTrack) {
