@@ -124,7 +124,6 @@ MenuHandller& MenuHandller::Build(SceneObject& screen, Context context) {
 
     // Header: side menu, picture, name, balance, add money.
     SceneObject& header = screen.addChild("Header");
-    header.position = {0, kTopRowY};
     header.size = {UiStyle::contentWidth, UiStyle::tapHeight};
     const platform::Vec2 square{UiStyle::tapHeight, UiStyle::tapHeight};
     SceneObject& sideMenu = ScreenLayout::Button(header, "SideMenu", "\u2261", {}, square,
@@ -147,24 +146,24 @@ MenuHandller& MenuHandller::Build(SceneObject& screen, Context context) {
          Slot::Fixed(coin), Slot::Fixed(*script.currentBalanceText).After(kCoinToBalance),
          Slot::Fixed(addCash)});
 
-    const float bannerY = kTopRowY - UiStyle::tapHeight / 2 - UiStyle::gap - kBannerHeight / 2;
-    script.static_bannersprite =
-        &ScreenLayout::Image(screen, "StaticBanner", sprites::kPanel, {0, bannerY},
-                             {UiStyle::contentWidth, kBannerHeight});
+    script.static_bannersprite = &ScreenLayout::Image(screen, "StaticBanner", sprites::kPanel, {},
+                                                      {UiStyle::contentWidth, kBannerHeight});
 
+    // The games stand two to a row.
     SceneObject& games = screen.addChild("Games");
-    games.position = {0, bannerY - kBannerHeight / 2 - UiStyle::gap - kGameHeight / 2};
+    constexpr float gameRows = std::size(kGames) / 2;
+    games.size = {UiStyle::contentWidth, gameRows * kGameStep - UiStyle::gap};
     LayoutSlots gameSlots;
     for (std::size_t i = 0; i < std::size(kGames); ++i) {
         gameSlots.push_back(Slot::Fixed(ScreenLayout::Button(
             games, kGames[i].event, kGames[i].caption, {}, {kHalfWidth, kGameHeight},
             i < 6 ? Kind::Primary : Kind::Secondary, wire(kGames[i].event))));
     }
-    // The games stand two to a row; "Games" sits on the middle of the first row.
-    constexpr float gameRows = std::size(kGames) / 2;
-    constexpr float gamesHeight = gameRows * kGameStep - UiStyle::gap;
-    LayoutBox::Grid({{0, kGameHeight / 2 - gamesHeight / 2}, {UiStyle::contentWidth, gamesHeight}},
-                    2, {UiStyle::gap, UiStyle::gap}, gameSlots);
+    LayoutBox::Grid(LayoutArea::Inside(games), 2, {UiStyle::gap, UiStyle::gap}, gameSlots);
+    // Header, banner and games from the top of the screen down.
+    LayoutBox::Column(
+        LayoutArea::Inside(screen).Padded(UiStyle::margin), UiStyle::gap,
+        {Slot::Fixed(header), Slot::Fixed(*script.static_bannersprite), Slot::Fixed(games)});
 
     SceneObject& bar = screen.addChild("BottomBar");
     bar.position = {0, -kTopRowY};

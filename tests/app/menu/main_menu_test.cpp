@@ -502,11 +502,14 @@ TEST_F(MainMenu, ThePartsStandWhereTheirRowsAndGridsPutThem) {
         {"Header/Coin", 170, 0},
         {"Header/Balance", 278, 0},
         {"Header/AddCash", 432, 0},
-        // The games, two to a row.
-        {"Games/online2", -252, 0},
-        {"Games/online4", 252, 0},
-        {"Games/timer_game2", -252, -174},
-        {"Games/play_with_friends", 252, -870},
+        // The games, two to a row; "Games" stands below the banner.
+        {"Header", 0, 852},
+        {"StaticBanner", 0, 648},
+        {"Games", 0, -6},
+        {"Games/online2", -252, 435},
+        {"Games/online4", 252, 435},
+        {"Games/timer_game2", -252, 261},
+        {"Games/play_with_friends", 252, -435},
         // The side menu, three to a row, the links after the entries.
         {"Drawer/Panel/profile", -320, 708},
         {"Drawer/Panel/payout", 0, 708},
