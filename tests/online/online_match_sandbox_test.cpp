@@ -168,18 +168,31 @@ class OnlineMatchSandboxTest : public OnlineMatchTest {
     }
 
     // Waits, without playing, for the user's turn and the corrections after it.
+    // Stops playing and waits for a turn of the user's own during which nothing moves for
+    // 1.5 s. The server's echo of the user's last move may still arrive at the start of a
+    // turn the move earned (a six, a capture), so such a turn is waited out for the next.
     bool QuietOnOwnTurn() {
         play = false;
-        if (!RunUntil([this] { return manager->currentPlayer == manager->GetPlayerObject(userId); },
-                      60))
-            return false;
-        const std::size_t received = traffic.received.size();
-        RunUntil([] { return false; }, 1.5);
-        // Nothing may have moved in the meantime for the comparison to hold.
-        for (std::size_t i = received; i < traffic.received.size(); ++i) {
-            if (traffic.received[i].first == "moveTokenResult") return false;
+        for (int turn = 0; turn < 3; ++turn) {
+            if (!RunUntil(
+                    [this] { return manager->currentPlayer == manager->GetPlayerObject(userId); },
+                    60))
+                return false;
+            const std::size_t received = traffic.received.size();
+            RunUntil([] { return false; }, 1.5);
+            // Nothing may have moved in the meantime for the comparison to hold.
+            if (!MovedSince(received)) return true;
+            RunUntil(
+                [this] { return manager->currentPlayer != manager->GetPlayerObject(userId); }, 60);
         }
-        return true;
+        return false;
+    }
+
+    bool MovedSince(std::size_t received) const {
+        for (std::size_t i = received; i < traffic.received.size(); ++i) {
+            if (traffic.received[i].first == "moveTokenResult") return true;
+        }
+        return false;
     }
 
     // Every token of the board stands where the server's last table puts it.
