@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "account/account_prompts.h"
 #include "account/account_requests.h"
@@ -375,8 +376,11 @@ void MainMenuStartup::onSettings(const nlohmann::json& answer) {
                 }
             });
     }
-    controller().TotalSeconds =
-        static_cast<int>(AnswerReader::number(first, "spinWheelTimer").value_or(0)) * 60;
+    // Minutes; a wait whose seconds would not fit an int is taken as none.
+    constexpr int kMaxMinutes = std::numeric_limits<int>::max() / 60;
+    const int minutes = AnswerReader::integer(first, "spinWheelTimer").value_or(0);
+    const bool fits = minutes >= -kMaxMinutes && minutes <= kMaxMinutes;
+    controller().TotalSeconds = fits ? minutes * 60 : 0;
 }
 
 }  // namespace ludo::app

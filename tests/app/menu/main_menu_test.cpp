@@ -185,6 +185,24 @@ TEST_F(MainMenu, TheSettingsAnswerSetsTheSpinWheelWait) {
     EXPECT_EQ(countTo("/lb.png"), 1u);
 }
 
+TEST_F(MainMenu, ASpinWheelWaitThatDoesNotFitIsNone) {
+    struct Case {
+        nlohmann::json minutes;
+        int seconds;
+    };
+    const Case cases[] = {{"2.5", 120}, {"1e308", 0}, {"nan", 0}, {40000000, 0}, {"-3", -180}};
+    Build();
+    controller->Start();
+    loop.runFor(0.05);
+    for (const Case& c : cases) {
+        controller->TotalSeconds = 12345;
+        MainMenuStartup::instance->OnServerResponseFound(
+            api::RequestType::GetSettings, firstResult({{"spinWheelTimer", c.minutes}}).dump(), true,
+            "");
+        EXPECT_EQ(controller->TotalSeconds, c.seconds) << c.minutes.dump();
+    }
+}
+
 TEST_F(MainMenu, TheProgressAnswerReplacesTheProgressRecord) {
     openMainMenu();
     answer(
