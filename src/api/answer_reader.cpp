@@ -52,16 +52,20 @@ std::optional<int> AnswerReader::integer(const nlohmann::json& object, const cha
     return static_cast<int>(*value);
 }
 
-bool AnswerReader::has(const nlohmann::json& object, const char* key) { return member(object, key) != nullptr; }
+bool AnswerReader::has(const nlohmann::json& object, const char* key) {
+    return member(object, key) != nullptr;
+}
 
 bool AnswerReader::isTrueOrOne(const nlohmann::json& object, const char* key) {
     const nlohmann::json* value = member(object, key);
-    return value && ((value->is_boolean() && value->get<bool>()) || (value->is_number() && value->get<double>() == 1));
+    return value && ((value->is_boolean() && value->get<bool>()) ||
+                     (value->is_number() && value->get<double>() == 1));
 }
 
 bool AnswerReader::isOne(const nlohmann::json& object, const char* key) {
     const nlohmann::json* value = member(object, key);
-    return value && ((value->is_number() && value->get<double>() == 1) || (value->is_string() && *value == "1"));
+    return value && ((value->is_number() && value->get<double>() == 1) ||
+                     (value->is_string() && *value == "1"));
 }
 
 }  // namespace ludo::api

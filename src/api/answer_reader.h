@@ -1,17 +1,16 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace ludo::api {
 
 // Reads server answers member by member. Nothing here throws: a member that is absent,
 // null or of another kind reads as "no value", and the caller falls back to its default.
 class AnswerReader {
-public:
+  public:
     // The answer as a JSON object; none when it is not JSON or not an object.
     static std::optional<nlohmann::json> object(std::string_view answer);
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace ludo::api {
 
@@ -11,7 +10,7 @@ namespace ludo::api {
 // outside printable ASCII written as "\u" + four hex digits (a surrogate pair above
 // U+FFFF), so the text is pure ASCII. Invalid UTF-8 becomes U+FFFD instead of failing.
 class AsciiJson {
-public:
+  public:
     static std::string dump(const nlohmann::ordered_json& value);
     // Rewrites the non-ASCII characters of a finished JSON text as "\u" escapes and keeps
     // every ASCII byte as it is. Escapes are only valid inside strings, where JSON allows

@@ -47,7 +47,8 @@ std::string DeviceDetails::deviceIdFor(std::string_view deviceSecret) {
     const std::string salted = std::string(kDeviceIdSalt) + std::string(deviceSecret);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(salted.data(), salted.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
+    if (EVP_Digest(salted.data(), salted.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+        return {};
     static constexpr char kHex[] = "0123456789abcdef";
     std::string id;
     for (unsigned int i = 0; i < std::min(length, 16u); ++i) {
@@ -74,17 +75,20 @@ DeviceDetails DeviceDetails::fromThisMachine() {
 
     utsname system{};
     if (uname(&system) == 0) {
-        details.deviceOs = std::string(system.sysname) + " " + system.release + " " + system.machine;
+        details.deviceOs =
+            std::string(system.sysname) + " " + system.release + " " + system.machine;
     }
 
     struct sysinfo memory {};
     if (sysinfo(&memory) == 0) {
-        const unsigned long long bytes = static_cast<unsigned long long>(memory.totalram) * memory.mem_unit;
+        const unsigned long long bytes =
+            static_cast<unsigned long long>(memory.totalram) * memory.mem_unit;
         details.deviceRam = std::to_string(bytes / (1024ull * 1024ull));
     }
 
     details.deviceProcessor = processorModel();
-    if (!details.deviceProcessor && details.deviceOs) details.deviceProcessor = std::string(system.machine);
+    if (!details.deviceProcessor && details.deviceOs)
+        details.deviceProcessor = std::string(system.machine);
     return details;
 }
 

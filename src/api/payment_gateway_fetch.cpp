@@ -18,31 +18,35 @@ void readManualDetails(const nlohmann::json& entry, PaymentGatewayChoice& choice
     }
     if (!list.is_array()) return;
     if (list.size() > 0) {
-        if (const auto upi = AnswerReader::text(list[0], "value")) choice.paymentgateway_menualupi = *upi;
+        if (const auto upi = AnswerReader::text(list[0], "value"))
+            choice.paymentgateway_menualupi = *upi;
     }
     if (list.size() > 1) {
         if (const auto barcode = AnswerReader::text(list[1], "value")) {
             choice.paymentgateway_barcodeurl = *barcode;
-            choice.barcodes.push_back({*barcode, "barcode" + AnswerReader::text(entry, "id").value_or("")});
+            choice.barcodes.push_back(
+                {*barcode, "barcode" + AnswerReader::text(entry, "id").value_or("")});
         }
     }
 }
 
 }  // namespace
 
-void PaymentGatewayFetch::Start(WebServices& webServices, ChoiceHandler onChoice, BarcodeHandler onBarcode,
-                                platform::LifeWatch owner) {
+void PaymentGatewayFetch::Start(WebServices& webServices, ChoiceHandler onChoice,
+                                BarcodeHandler onBarcode, platform::LifeWatch owner) {
     webServices.PostForm(
         webServices.urls().account("/getpaymentGatewayes"), platform::HttpForm{},
-        [&webServices, owner, onChoice = std::move(onChoice), onBarcode = std::move(onBarcode)](std::string answer,
-                                                                                                std::string) {
+        [&webServices, owner, onChoice = std::move(onChoice), onBarcode = std::move(onBarcode)](
+            std::string answer, std::string) {
             const auto choice = Read(answer);
             if (!choice) return;
             onChoice(*choice);
             for (const auto& barcode : choice->barcodes) {
                 webServices.DownloadImage(
                     barcode.url, barcode.imageName,
-                    [onBarcode](std::optional<platform::Picture> picture, std::string) { onBarcode(std::move(picture)); },
+                    [onBarcode](std::optional<platform::Picture> picture, std::string) {
+                        onBarcode(std::move(picture));
+                    },
                     owner);
             }
         },
@@ -56,7 +60,9 @@ std::optional<PaymentGatewayChoice> PaymentGatewayFetch::Read(std::string_view a
     const auto result = root->find("result");
     if (result == root->end() || !result->is_array()) return choice;
     for (const auto& entry : *result) {
-        if (AnswerReader::text(entry, "status") != "1" || AnswerReader::text(entry, "client_status") != "1") continue;
+        if (AnswerReader::text(entry, "status") != "1" ||
+            AnswerReader::text(entry, "client_status") != "1")
+            continue;
         if (AnswerReader::text(entry, "unique_slug") == "manual") {
             choice.paymentgateway_url = "manual";
             readManualDetails(entry, choice);

@@ -19,7 +19,7 @@ class WebServices;
 // QR pictures are then downloaded and handed over as they arrive (none when a download
 // gives no picture). A failed fetch calls nothing.
 class PaymentGatewayFetch {
-public:
+  public:
     using ChoiceHandler = std::function<void(const PaymentGatewayChoice& choice)>;
     using BarcodeHandler = std::function<void(std::optional<platform::Picture> barcodeImageMenual)>;
 

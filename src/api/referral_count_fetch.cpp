@@ -10,11 +10,12 @@ namespace ludo::api {
 
 void ReferralCountFetch::Start(WebServices& webServices, const std::string& userId, Handler handler,
                                platform::LifeWatch owner) {
-    webServices.PostForm(webServices.urls().account("/referall_count"), platform::HttpForm{{"userId", userId}},
-                         [handler = std::move(handler)](std::string answer, std::string) {
-                             if (const auto count = Read(answer)) handler(*count);
-                         },
-                         std::move(owner));
+    webServices.PostForm(
+        webServices.urls().account("/referall_count"), platform::HttpForm{{"userId", userId}},
+        [handler = std::move(handler)](std::string answer, std::string) {
+            if (const auto count = Read(answer)) handler(*count);
+        },
+        std::move(owner));
 }
 
 std::optional<std::int32_t> ReferralCountFetch::Read(std::string_view answer) {

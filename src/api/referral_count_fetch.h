@@ -16,7 +16,7 @@ class WebServices;
 // `referal_count` (0 when the member is absent); a failed or unreadable answer changes
 // nothing.
 class ReferralCountFetch {
-public:
+  public:
     using Handler = std::function<void(std::int32_t referalCount)>;
 
     static void Start(WebServices& webServices, const std::string& userId, Handler handler,

@@ -9,7 +9,16 @@ namespace {
 constexpr std::string_view kPhpPrefix = "/PhpApis/index.php";
 
 // Which server a numbered request goes to.
-enum class Host { Account, BackOffice, MatchClassic, MatchMoves36, MatchLudoEkGoti, Tournament, WithdrawalA, WithdrawalB };
+enum class Host {
+    Account,
+    BackOffice,
+    MatchClassic,
+    MatchMoves36,
+    MatchLudoEkGoti,
+    Tournament,
+    WithdrawalA,
+    WithdrawalB
+};
 
 struct Route {
     Host host;
@@ -86,14 +95,30 @@ ServerAddresses::ServerAddresses(const app::DeploymentSettings& settings)
         const Route& route = kRoutes[n];
         const std::string* base = nullptr;
         switch (route.host) {
-            case Host::Account: base = &BASE_URL; break;
-            case Host::BackOffice: base = &BACK_OFFICE_URL; break;
-            case Host::MatchClassic: base = &BASE_URL1; break;
-            case Host::MatchMoves36: base = &SOCKET_BASE_URL_36move; break;
-            case Host::MatchLudoEkGoti: base = &SOCKET_BASE_URL_LudoEkGoti; break;
-            case Host::Tournament: base = &TOURNAMENT_BASE_URL; break;
-            case Host::WithdrawalA: base = &BASE_URL_img; break;
-            case Host::WithdrawalB: base = &WITHDRAWAL_B_URL; break;
+            case Host::Account:
+                base = &BASE_URL;
+                break;
+            case Host::BackOffice:
+                base = &BACK_OFFICE_URL;
+                break;
+            case Host::MatchClassic:
+                base = &BASE_URL1;
+                break;
+            case Host::MatchMoves36:
+                base = &SOCKET_BASE_URL_36move;
+                break;
+            case Host::MatchLudoEkGoti:
+                base = &SOCKET_BASE_URL_LudoEkGoti;
+                break;
+            case Host::Tournament:
+                base = &TOURNAMENT_BASE_URL;
+                break;
+            case Host::WithdrawalA:
+                base = &BASE_URL_img;
+                break;
+            case Host::WithdrawalB:
+                base = &WITHDRAWAL_B_URL;
+                break;
         }
         GAME_URLS[n] = *base + std::string(route.path);
     }
@@ -104,7 +129,8 @@ std::string ServerAddresses::backOffice(std::string_view path) const {
 }
 
 std::string ServerAddresses::socialPicture(std::string_view socialId) const {
-    return SOCIAL_GRAPH_URL + "/" + platform::UrlEncoding::component(socialId) + "/picture?type=large";
+    return SOCIAL_GRAPH_URL + "/" + platform::UrlEncoding::component(socialId) +
+           "/picture?type=large";
 }
 
 }  // namespace ludo::api

@@ -30,12 +30,14 @@ struct ServerAddresses {
     std::string TERMS_AND_CONDITIONS_URL;
     std::string HOW_TO_PLAY_URL;
     std::string GAME_RULES_URL;
-    std::string STATIC_BANNER_URL;           // the main menu's static banner picture
-    std::string FACEBOOK_PAGE;               // empty
-    std::string SOCIAL_GRAPH_URL;            // social network's picture host
+    std::string STATIC_BANNER_URL;  // the main menu's static banner picture
+    std::string FACEBOOK_PAGE;      // empty
+    std::string SOCIAL_GRAPH_URL;   // social network's picture host
     std::array<std::string, kRequestTypeCount> GAME_URLS;
 
-    const std::string& urlOf(RequestType requestType) const { return GAME_URLS[static_cast<std::size_t>(requestType)]; }
+    const std::string& urlOf(RequestType requestType) const {
+        return GAME_URLS[static_cast<std::size_t>(requestType)];
+    }
 
     // Addresses of the requests sent straight to a server: `path` is fixed text such as
     // "/getsociallink"; it is appended as given.

@@ -6,11 +6,12 @@
 namespace ludo::api {
 
 void SocialLinkFetch::Start(WebServices& webServices, Handler handler, platform::LifeWatch owner) {
-    webServices.Get(webServices.urls().account("/getsociallink"),
-                    [handler = std::move(handler)](std::string answer, std::string) {
-                        if (const auto links = Read(answer)) handler(*links);
-                    },
-                    std::move(owner));
+    webServices.Get(
+        webServices.urls().account("/getsociallink"),
+        [handler = std::move(handler)](std::string answer, std::string) {
+            if (const auto links = Read(answer)) handler(*links);
+        },
+        std::move(owner));
 }
 
 std::optional<social_link> SocialLinkFetch::Read(std::string_view answer) {

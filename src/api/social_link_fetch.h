@@ -14,7 +14,7 @@ class WebServices;
 // GET "/getsociallink" on the account API. The handler runs only for an answer whose
 // `status` is true; a failed fetch leaves the caller's links as they were.
 class SocialLinkFetch {
-public:
+  public:
     using Handler = std::function<void(const social_link& links)>;
 
     static void Start(WebServices& webServices, Handler handler, platform::LifeWatch owner = {});

@@ -26,9 +26,13 @@ Amount amountOf(const nlohmann::json& entry, const char* key) {
 }
 
 // A missing amount counts as "not 0".
-bool notZero(const Amount& amount) { return !amount || *amount != 0; }
+bool notZero(const Amount& amount) {
+    return !amount || *amount != 0;
+}
 
-Amount sum(const Amount& a, const Amount& b) { return a && b ? Amount(*a + *b) : std::nullopt; }
+Amount sum(const Amount& a, const Amount& b) {
+    return a && b ? Amount(*a + *b) : std::nullopt;
+}
 
 void addEntry(const nlohmann::json& entry, TransactionTotals& totals) {
     const Amount amount = amountOf(entry, "amount");
@@ -68,14 +72,15 @@ DateTime createdOf(const nlohmann::json& entry) {
 
 }  // namespace
 
-void TransactionTotalFetch::Start(WebServices& webServices, const std::string& userId, Handler handler,
-                                  platform::LifeWatch owner) {
-    webServices.PostForm(webServices.urls().urlOf(RequestType::GetTransactionHistoryData),
-                         platform::HttpForm{{"userId", userId}},
-                         [handler = std::move(handler)](std::string answer, std::string) {
-                             if (const auto totals = Read(answer)) handler(*totals);
-                         },
-                         std::move(owner));
+void TransactionTotalFetch::Start(WebServices& webServices, const std::string& userId,
+                                  Handler handler, platform::LifeWatch owner) {
+    webServices.PostForm(
+        webServices.urls().urlOf(RequestType::GetTransactionHistoryData),
+        platform::HttpForm{{"userId", userId}},
+        [handler = std::move(handler)](std::string answer, std::string) {
+            if (const auto totals = Read(answer)) handler(*totals);
+        },
+        std::move(owner));
 }
 
 std::optional<TransactionTotals> TransactionTotalFetch::Read(std::string_view answer) {
@@ -92,9 +97,10 @@ std::optional<TransactionTotals> TransactionTotalFetch::Read(std::string_view an
             if (entry->is_object()) entries.push_back(&*entry);
         }
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const nlohmann::json* a, const nlohmann::json* b) {
-        return createdOf(*a) > createdOf(*b);
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const nlohmann::json* a, const nlohmann::json* b) {
+                         return createdOf(*a) > createdOf(*b);
+                     });
 
     TransactionTotals totals;
     for (const nlohmann::json* entry : entries) addEntry(*entry, totals);

@@ -16,7 +16,7 @@ class WebServices;
 // earnings, referral earnings, deposits and withdrawals. The handler runs only when the
 // answer's `success` is 1 and its `data` is not empty; otherwise no total changes.
 class TransactionTotalFetch {
-public:
+  public:
     using Handler = std::function<void(const TransactionTotals& totals)>;
 
     static void Start(WebServices& webServices, const std::string& userId, Handler handler,

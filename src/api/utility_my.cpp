@@ -16,8 +16,12 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLatinLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 bool allDigits(std::string_view text) {
     for (const char c : text) {
@@ -79,12 +83,13 @@ std::optional<std::chrono::milliseconds> clockTime(std::string_view text, std::s
         }
     }
     if (*hours > 23 || *minutes > 59 || seconds > 59) return std::nullopt;
-    return std::chrono::hours(*hours) + std::chrono::minutes(*minutes) + std::chrono::seconds(seconds) +
-           std::chrono::milliseconds(millis);
+    return std::chrono::hours(*hours) + std::chrono::minutes(*minutes) +
+           std::chrono::seconds(seconds) + std::chrono::milliseconds(millis);
 }
 
 std::optional<DateTime> dayStart(int year, int month, int day) {
-    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+    const std::chrono::year_month_day date{std::chrono::year(year),
+                                           std::chrono::month(static_cast<unsigned>(month)),
                                            std::chrono::day(static_cast<unsigned>(day))};
     if (!date.ok()) return std::nullopt;
     return DateTime(std::chrono::sys_days(date));
@@ -97,15 +102,22 @@ void appendRandom(std::string& id, int count, std::string_view alphabet, std::mt
 
 }  // namespace
 
-bool Utility_my::IsValidMobileNo(std::string_view text) { return text.size() == 10 && allDigits(text); }
+bool Utility_my::IsValidMobileNo(std::string_view text) {
+    return text.size() == 10 && allDigits(text);
+}
 
-bool Utility_my::IsValidPassword(std::string_view text) { return characterCount(text) > 2; }
+bool Utility_my::IsValidPassword(std::string_view text) {
+    return characterCount(text) > 2;
+}
 
-bool Utility_my::IsValidUserName(std::string_view text) { return !text.empty(); }
+bool Utility_my::IsValidUserName(std::string_view text) {
+    return !text.empty();
+}
 
 bool Utility_my::IsValidEmailId(std::string_view text) {
     const auto at = text.find('@');
-    if (at == std::string_view::npos || text.find('@', at + 1) != std::string_view::npos) return false;
+    if (at == std::string_view::npos || text.find('@', at + 1) != std::string_view::npos)
+        return false;
     const std::string_view local = text.substr(0, at);
     const std::string_view domain = text.substr(at + 1);
     if (local.empty() || !isLatinLetter(local.front())) return false;
@@ -119,37 +131,52 @@ bool Utility_my::IsValidEmailId(std::string_view text) {
     return text.back() != '.';
 }
 
-bool Utility_my::IsValidAdharNo(std::string_view text) { return text.size() == 12 && allDigits(text); }
-
-bool Utility_my::IsValidPanNo(std::string_view text) {
-    return characterCount(text) == 10 && hasRun(text, 5, isLatinLetter) && hasRun(text, 4, isDigit) &&
-           hasRun(text, 1, isLatinLetter);
+bool Utility_my::IsValidAdharNo(std::string_view text) {
+    return text.size() == 12 && allDigits(text);
 }
 
-bool Utility_my::IsValidAccountNo(std::string_view text) { return text.size() >= 6 && allDigits(text); }
+bool Utility_my::IsValidPanNo(std::string_view text) {
+    return characterCount(text) == 10 && hasRun(text, 5, isLatinLetter) &&
+           hasRun(text, 4, isDigit) && hasRun(text, 1, isLatinLetter);
+}
 
-bool Utility_my::IsValidAccountHolderName(std::string_view text) { return characterCount(text) > 5; }
+bool Utility_my::IsValidAccountNo(std::string_view text) {
+    return text.size() >= 6 && allDigits(text);
+}
+
+bool Utility_my::IsValidAccountHolderName(std::string_view text) {
+    return characterCount(text) > 5;
+}
 
 bool Utility_my::IsValidIFSC(std::string_view text) {
     const std::size_t length = characterCount(text);
     return length >= 6 && length <= 11;
 }
 
-bool Utility_my::IsValidBannkName(std::string_view text) { return !text.empty(); }
+bool Utility_my::IsValidBannkName(std::string_view text) {
+    return !text.empty();
+}
 
-bool Utility_my::IsValidbankAddress(std::string_view text) { return characterCount(text) > 4; }
+bool Utility_my::IsValidbankAddress(std::string_view text) {
+    return characterCount(text) > 4;
+}
 
-bool Utility_my::IsValidAadhaarName(std::string_view text) { return characterCount(text) > 5; }
+bool Utility_my::IsValidAadhaarName(std::string_view text) {
+    return characterCount(text) > 5;
+}
 
-bool Utility_my::IsValidPanName(std::string_view text) { return characterCount(text) > 5; }
+bool Utility_my::IsValidPanName(std::string_view text) {
+    return characterCount(text) > 5;
+}
 
-std::string Utility_my::GetOrderId(std::string_view prefixName, int charLimit, std::string_view userId) {
+std::string Utility_my::GetOrderId(std::string_view prefixName, int charLimit,
+                                   std::string_view userId) {
     static thread_local std::mt19937 random{std::random_device{}()};
     return GetOrderId(prefixName, charLimit, userId, random);
 }
 
-std::string Utility_my::GetOrderId(std::string_view prefixName, int charLimit, std::string_view userId,
-                                   std::mt19937& random) {
+std::string Utility_my::GetOrderId(std::string_view prefixName, int charLimit,
+                                   std::string_view userId, std::mt19937& random) {
     std::string id = std::string(prefixName) + std::string(userId);
     long long spare = static_cast<long long>(charLimit) - static_cast<long long>(id.size());
     if (spare <= -2) {
@@ -200,14 +227,16 @@ std::optional<DateTime> Utility_my::ParseDate(std::string_view text) {
     const auto offsetHours = number(text, at, 2);
     take(text, at, ':');
     const auto offsetMinutes = number(text, at, 2);
-    if (!offsetHours || !offsetMinutes || at != text.size() || *offsetHours > 23 || *offsetMinutes > 59) {
+    if (!offsetHours || !offsetMinutes || at != text.size() || *offsetHours > 23 ||
+        *offsetMinutes > 59) {
         return std::nullopt;
     }
     const auto offset = std::chrono::hours(*offsetHours) + std::chrono::minutes(*offsetMinutes);
     return sign == '+' ? result - offset : result + offset;
 }
 
-std::optional<DateTime> Utility_my::ParseTime(std::string_view dateInString, std::string_view timeInString) {
+std::optional<DateTime> Utility_my::ParseTime(std::string_view dateInString,
+                                              std::string_view timeInString) {
     const std::optional<DateTime> date = ParseDate(dateInString);
     if (!date) return std::nullopt;
 
@@ -217,17 +246,20 @@ std::optional<DateTime> Utility_my::ParseTime(std::string_view dateInString, std
     std::size_t start = 0;
     while (readable && count < 3) {
         const std::size_t end = timeInString.find(':', start);
-        const std::string_view part = timeInString.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::string_view part =
+            timeInString.substr(start, end == std::string_view::npos ? end : end - start);
         readable = !part.empty() && part.size() <= 6 && allDigits(part);
         if (readable) parts[count++] = std::stoll(std::string(part));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
     if (!readable || count < 3) {
-        log::info("Format exception found time is in not in correct format = " + std::string(timeInString));
+        log::info("Format exception found time is in not in correct format = " +
+                  std::string(timeInString));
         return date;
     }
-    return *date + std::chrono::hours(parts[0]) + std::chrono::minutes(parts[1]) + std::chrono::seconds(parts[2]);
+    return *date + std::chrono::hours(parts[0]) + std::chrono::minutes(parts[1]) +
+           std::chrono::seconds(parts[2]);
 }
 
 std::string Utility_my::ParseFloatIntoString(float value) {
@@ -254,6 +286,8 @@ std::string Utility_my::ParseFloatIntoString(float value) {
     return (value < 0 && !zero ? "-" : "") + text;
 }
 
-platform::Picture Utility_my::DuplicateTexture(const platform::Picture& picture) { return picture; }
+platform::Picture Utility_my::DuplicateTexture(const platform::Picture& picture) {
+    return picture;
+}
 
 }  // namespace ludo::api

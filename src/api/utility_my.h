@@ -17,12 +17,12 @@ using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
 // The shared input checks and small routines of the screens. Lengths count characters
 // (UTF-8 sequences), and "digits" are the ASCII digits 0-9.
 class Utility_my {
-public:
-    static bool IsValidMobileNo(std::string_view text);           // 10 digits
-    static bool IsValidPassword(std::string_view text);           // more than 2 characters
-    static bool IsValidUserName(std::string_view text);           // not empty
+  public:
+    static bool IsValidMobileNo(std::string_view text);  // 10 digits
+    static bool IsValidPassword(std::string_view text);  // more than 2 characters
+    static bool IsValidUserName(std::string_view text);  // not empty
     static bool IsValidEmailId(std::string_view text);
-    static bool IsValidAdharNo(std::string_view text);            // 12 digits
+    static bool IsValidAdharNo(std::string_view text);  // 12 digits
     static bool IsValidPanNo(std::string_view text);
     static bool IsValidAccountNo(std::string_view text);          // at least 6 digits
     static bool IsValidAccountHolderName(std::string_view text);  // more than 5 characters
@@ -34,14 +34,16 @@ public:
 
     // prefix + user id, cut or padded with random digits and lower-case letters towards
     // `charLimit` characters.
-    static std::string GetOrderId(std::string_view prefixName, int charLimit, std::string_view userId);
-    static std::string GetOrderId(std::string_view prefixName, int charLimit, std::string_view userId,
-                                  std::mt19937& random);
+    static std::string GetOrderId(std::string_view prefixName, int charLimit,
+                                  std::string_view userId);
+    static std::string GetOrderId(std::string_view prefixName, int charLimit,
+                                  std::string_view userId, std::mt19937& random);
 
     // The date of `dateInString` plus the "hours:minutes:seconds" of `timeInString`; the
     // date alone (and a log line) when the time is not in that form; nothing when the
     // date cannot be read.
-    static std::optional<DateTime> ParseTime(std::string_view dateInString, std::string_view timeInString);
+    static std::optional<DateTime> ParseTime(std::string_view dateInString,
+                                             std::string_view timeInString);
     // Reads "yyyy-MM-dd", "yyyy-MM-ddTHH:mm[:ss[.fff]]" (or a space for the "T"), an
     // optional "Z" or "+hh:mm"/"-hh:mm", and "MM/dd/yyyy[ HH:mm[:ss]]".
     static std::optional<DateTime> ParseDate(std::string_view text);

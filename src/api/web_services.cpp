@@ -9,7 +9,8 @@ namespace ludo::api {
 
 WebServices* WebServices::instance = nullptr;
 
-WebServices::WebServices(const app::DeploymentSettings& settings, platform::HttpTransport& transport,
+WebServices::WebServices(const app::DeploymentSettings& settings,
+                         platform::HttpTransport& transport,
                          const platform::Reachability& reachability, platform::MainLoop& loop)
     : urls_(settings),
       requestTimeoutSeconds_(settings.requestTimeoutSeconds),
@@ -27,12 +28,14 @@ WebServices::~WebServices() {
 }
 
 double WebServices::GetAPIDelayTime(RequestType requestType) const {
-    const bool identity = requestType == RequestType::GetKycDetails || requestType == RequestType::SetKycDetails;
+    const bool identity =
+        requestType == RequestType::GetKycDetails || requestType == RequestType::SetKycDetails;
     return identity ? identityRequestTimeoutSeconds_ : requestTimeoutSeconds_;
 }
 
-void WebServices::SendRequest(RequestType requestCode, std::string requestData, bool isShowErrorMessage,
-                              bool isRetry, ResponseHandler callbackMethod, std::optional<platform::HttpForm> formData,
+void WebServices::SendRequest(RequestType requestCode, std::string requestData,
+                              bool isShowErrorMessage, bool isRetry, ResponseHandler callbackMethod,
+                              std::optional<platform::HttpForm> formData,
                               platform::LifeWatch owner) {
     auto request = std::make_shared<APIRequests>();
     if (formData) {
@@ -88,10 +91,12 @@ void WebServices::startAttempt(const std::shared_ptr<APIRequests>& request) {
         http.method = platform::HttpRequest::Method::Post;
         http.body = *request->pdata;
     }
-    http.headers.push_back({"Content-Type", request->contentType.empty() ? "application/json" : request->contentType});
-    request->requestMethod = track(std::move(http), [this, request](platform::HttpResponse response) {
-        onReply(request, std::move(response));
-    });
+    http.headers.push_back(
+        {"Content-Type", request->contentType.empty() ? "application/json" : request->contentType});
+    request->requestMethod =
+        track(std::move(http), [this, request](platform::HttpResponse response) {
+            onReply(request, std::move(response));
+        });
     request->timerMethod = loop_.after(
         GetAPIDelayTime(request->requestCode),
         [this, request] {
@@ -107,7 +112,8 @@ void WebServices::startAttempt(const std::shared_ptr<APIRequests>& request) {
         life_.watch(), platform::TimeKind::Realtime);
 }
 
-void WebServices::onReply(const std::shared_ptr<APIRequests>& request, platform::HttpResponse response) {
+void WebServices::onReply(const std::shared_ptr<APIRequests>& request,
+                          platform::HttpResponse response) {
     request->requestMethod.reset();
     if (request->timerMethod != 0) {
         loop_.cancel(request->timerMethod);
@@ -120,18 +126,22 @@ void WebServices::onReply(const std::shared_ptr<APIRequests>& request, platform:
     }
 }
 
-void WebServices::finish(APIRequests& request, std::string serverResponse, std::string errorMessage) {
+void WebServices::finish(APIRequests& request, std::string serverResponse,
+                         std::string errorMessage) {
     if (request.finished) return;
     request.finished = true;
     if (!request.callbackMethod || !request.owner.alive()) return;
     const ResponseHandler handler = request.callbackMethod;
-    handler(request.requestCode, std::move(serverResponse), request.isShowErrorMessage, std::move(errorMessage));
+    handler(request.requestCode, std::move(serverResponse), request.isShowErrorMessage,
+            std::move(errorMessage));
 }
 
-platform::HttpRequestId WebServices::track(platform::HttpRequest request, platform::HttpCallback callback) {
+platform::HttpRequestId WebServices::track(platform::HttpRequest request,
+                                           platform::HttpCallback callback) {
     auto id = std::make_shared<platform::HttpRequestId>(0);
     *id = transport_.send(std::move(request),
-                          [this, alive = life_.watch(), id, callback = std::move(callback)](platform::HttpResponse r) {
+                          [this, alive = life_.watch(), id,
+                           callback = std::move(callback)](platform::HttpResponse r) {
                               if (!alive.alive()) return;
                               inFlight_.erase(*id);
                               callback(std::move(r));
@@ -140,16 +150,18 @@ platform::HttpRequestId WebServices::track(platform::HttpRequest request, platfo
     return *id;
 }
 
-void WebServices::sendDirect(platform::HttpRequest request, AnswerHandler handler, platform::LifeWatch owner) {
+void WebServices::sendDirect(platform::HttpRequest request, AnswerHandler handler,
+                             platform::LifeWatch owner) {
     request.timeoutSeconds = requestTimeoutSeconds_;
-    track(std::move(request), [handler = std::move(handler), owner = std::move(owner)](platform::HttpResponse r) {
-        if (!owner.alive() || !handler) return;
-        if (r.ok()) {
-            handler(std::move(r.body), "");
-        } else {
-            handler("", std::move(r.error));
-        }
-    });
+    track(std::move(request),
+          [handler = std::move(handler), owner = std::move(owner)](platform::HttpResponse r) {
+              if (!owner.alive() || !handler) return;
+              if (r.ok()) {
+                  handler(std::move(r.body), "");
+              } else {
+                  handler("", std::move(r.error));
+              }
+          });
 }
 
 void WebServices::Get(std::string url, AnswerHandler handler, platform::LifeWatch owner) {
@@ -200,21 +212,25 @@ void WebServices::downloadPicture(std::string imageUrl, std::string imageName, P
     });
 }
 
-void WebServices::DownloadImage(std::string imageUrl, std::string imageName, PictureHandler callBackMathod,
-                                platform::LifeWatch owner) {
+void WebServices::DownloadImage(std::string imageUrl, std::string imageName,
+                                PictureHandler callBackMathod, platform::LifeWatch owner) {
     if (!callBackMathod) return;
-    downloadPicture(std::move(imageUrl), std::move(imageName), std::move(callBackMathod), std::move(owner));
+    downloadPicture(std::move(imageUrl), std::move(imageName), std::move(callBackMathod),
+                    std::move(owner));
 }
 
-void WebServices::DownloadImage_banner(std::string imageUrl, std::string imageName, BannerHandler callBackMathod,
+void WebServices::DownloadImage_banner(std::string imageUrl, std::string imageName,
+                                       BannerHandler callBackMathod,
                                        std::string url_banner_redirect, platform::LifeWatch owner) {
     if (!callBackMathod) return;
-    downloadPicture(std::move(imageUrl), std::move(imageName),
-                    [callBackMathod = std::move(callBackMathod), url_banner_redirect = std::move(url_banner_redirect)](
-                        std::optional<platform::Picture> picture, std::string imageName) {
-                        callBackMathod(std::move(picture), std::move(imageName), url_banner_redirect);
-                    },
-                    std::move(owner));
+    downloadPicture(
+        std::move(imageUrl), std::move(imageName),
+        [callBackMathod = std::move(callBackMathod),
+         url_banner_redirect = std::move(url_banner_redirect)](
+            std::optional<platform::Picture> picture, std::string imageName) {
+            callBackMathod(std::move(picture), std::move(imageName), url_banner_redirect);
+        },
+        std::move(owner));
 }
 
 }  // namespace ludo::api

@@ -28,10 +28,12 @@ namespace ludo::api {
 // sends the requests that screens address directly and downloads pictures. Every
 // callback runs on the main loop; a callback whose owner is gone is skipped.
 class WebServices {
-public:
-    using PictureHandler = std::function<void(std::optional<platform::Picture> picture, std::string imageName)>;
-    using BannerHandler = std::function<void(std::optional<platform::Picture> picture, std::string imageName,
-                                             std::string url_banner_redirect)>;
+  public:
+    using PictureHandler =
+        std::function<void(std::optional<platform::Picture> picture, std::string imageName)>;
+    using BannerHandler =
+        std::function<void(std::optional<platform::Picture> picture, std::string imageName,
+                           std::string url_banner_redirect)>;
     // The reply body and "" on success, "" and the reason on failure.
     using AnswerHandler = std::function<void(std::string answer, std::string error)>;
 
@@ -53,8 +55,9 @@ public:
     // Sends request `requestCode` to its address: the form's encoded fields when a form is
     // given, else `requestData` when it is not empty (as JSON, its non-ASCII characters
     // escaped), else a GET without a body.
-    void SendRequest(RequestType requestCode, std::string requestData, bool isShowErrorMessage, bool isRetry,
-                     ResponseHandler callbackMethod, std::optional<platform::HttpForm> formData = std::nullopt,
+    void SendRequest(RequestType requestCode, std::string requestData, bool isShowErrorMessage,
+                     bool isRetry, ResponseHandler callbackMethod,
+                     std::optional<platform::HttpForm> formData = std::nullopt,
                      platform::LifeWatch owner = {});
     // Starts the next attempt of `request`, or gives up when both are used.
     void SendRequestToServer(const std::shared_ptr<APIRequests>& request);
@@ -65,23 +68,26 @@ public:
 
     void DownloadImage(std::string imageUrl, std::string imageName, PictureHandler callBackMathod,
                        platform::LifeWatch owner = {});
-    void DownloadImage_banner(std::string imageUrl, std::string imageName, BannerHandler callBackMathod,
-                              std::string url_banner_redirect, platform::LifeWatch owner = {});
+    void DownloadImage_banner(std::string imageUrl, std::string imageName,
+                              BannerHandler callBackMathod, std::string url_banner_redirect,
+                              platform::LifeWatch owner = {});
 
     // Requests sent straight to an address, outside the numbered table. They are bounded
     // by the request time-out and not retried.
     void Get(std::string url, AnswerHandler handler, platform::LifeWatch owner = {});
     void PostForm(std::string url, const platform::HttpForm& form, AnswerHandler handler,
                   platform::LifeWatch owner = {});
-    void PostMultipart(std::string url, std::vector<platform::HttpRequest::Part> parts, AnswerHandler handler,
-                       platform::LifeWatch owner = {});
+    void PostMultipart(std::string url, std::vector<platform::HttpRequest::Part> parts,
+                       AnswerHandler handler, platform::LifeWatch owner = {});
 
-private:
+  private:
     void startAttempt(const std::shared_ptr<APIRequests>& request);
     void onReply(const std::shared_ptr<APIRequests>& request, platform::HttpResponse response);
     void finish(APIRequests& request, std::string serverResponse, std::string errorMessage);
-    void sendDirect(platform::HttpRequest request, AnswerHandler handler, platform::LifeWatch owner);
-    void downloadPicture(std::string imageUrl, std::string imageName, PictureHandler done, platform::LifeWatch owner);
+    void sendDirect(platform::HttpRequest request, AnswerHandler handler,
+                    platform::LifeWatch owner);
+    void downloadPicture(std::string imageUrl, std::string imageName, PictureHandler done,
+                         platform::LifeWatch owner);
     platform::HttpRequestId track(platform::HttpRequest request, platform::HttpCallback callback);
 
     ServerAddresses urls_;

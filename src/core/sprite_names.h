@@ -12,12 +12,18 @@ namespace ludo::core::sprites {
 
 namespace media = platform::media::sprites;
 
-inline int ColorIndex(app::BoardColors color) { return static_cast<int>(color); }
+inline int ColorIndex(app::BoardColors color) {
+    return static_cast<int>(color);
+}
 // "BLUE", "YELLOW", "GREEN", "RED".
-inline std::string ColorName(app::BoardColors color) { return media::colorName(ColorIndex(color)); }
+inline std::string ColorName(app::BoardColors color) {
+    return media::colorName(ColorIndex(color));
+}
 
 // Board picture for the user's colour: that colour in seat 0's corner.
-inline std::string Board(app::BoardColors userColor) { return media::board(ColorIndex(userColor)); }
+inline std::string Board(app::BoardColors userColor) {
+    return media::board(ColorIndex(userColor));
+}
 inline constexpr std::string_view kBackground = media::kBackground;
 
 // Tokens of a colour in a token design ("tokennumber"), and their movable highlight.
@@ -31,7 +37,9 @@ inline constexpr std::string_view kTokenHighlightInner = media::kGlow;
 
 // Dice faces 1 ... 6 (the folder "Dices/WhiteDice") and a colour's rolling frames
 // (the folder "Dices/" + colour + "DiceAnimation").
-inline std::string DiceFace(int face) { return media::diceFace(face); }
+inline std::string DiceFace(int face) {
+    return media::diceFace(face);
+}
 inline constexpr int kDiceAnimationFrames = media::kDiceRollingFrames;
 inline std::string DiceAnimationFrame(app::BoardColors color, int frame) {
     return media::diceRolling(ColorIndex(color), frame);
@@ -40,11 +48,18 @@ inline constexpr std::string_view kDiceGlow = media::kDiceGlow;
 
 // Seat panels.
 inline std::string NamePlate(int themeNumber) {
-    return media::namePlate(themeNumber >= 0 && themeNumber < media::kBoardThemes ? themeNumber : 0);
+    return media::namePlate(themeNumber >= 0 && themeNumber < media::kBoardThemes ? themeNumber
+                                                                                  : 0);
 }
-inline std::string LeftImage(app::BoardColors color) { return media::leftImage(ColorIndex(color)); }
-inline std::string ScoreImage(app::BoardColors color) { return media::scoreImage(ColorIndex(color)); }
-inline std::string ProfileFrame(app::BoardColors color) { return media::photoFrame(ColorIndex(color)); }
+inline std::string LeftImage(app::BoardColors color) {
+    return media::leftImage(ColorIndex(color));
+}
+inline std::string ScoreImage(app::BoardColors color) {
+    return media::scoreImage(ColorIndex(color));
+}
+inline std::string ProfileFrame(app::BoardColors color) {
+    return media::photoFrame(ColorIndex(color));
+}
 inline constexpr std::string_view kDefaultProfile = media::kDefaultAvatar;
 inline constexpr std::string_view kTurnGlow = media::kTurnGlow;
 inline constexpr std::string_view kTimerBar = media::kTimerBar;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "app/records/store_keys.h"
@@ -20,12 +19,18 @@ constexpr float kToastLift = 160;
 constexpr double kWebViewLoadDelay = 0.1;
 
 const char* const kChainPermissions[] = {
-    "android.permission.WRITE_EXTERNAL_STORAGE", "android.permission.READ_EXTERNAL_STORAGE",
-    "android.permission.RECORD_AUDIO",           "android.permission.READ_MEDIA_IMAGES",
-    "android.permission.ACCESS_NETWORK_STATE",   "android.permission.RECEIVE_SMS",
-    "android.permission.READ_SMS",               "android.permission.WAKE_LOCK",
-    "android.permission.VIBRATE",                "android.permission.ACCESS_WIFI_STATE",
-    "android.permission.RECEIVE_BOOT_COMPLETED", "android.permission.REQUEST_IGNORE_BATTERY_OPTIMIZATIONS",
+    "android.permission.WRITE_EXTERNAL_STORAGE",
+    "android.permission.READ_EXTERNAL_STORAGE",
+    "android.permission.RECORD_AUDIO",
+    "android.permission.READ_MEDIA_IMAGES",
+    "android.permission.ACCESS_NETWORK_STATE",
+    "android.permission.RECEIVE_SMS",
+    "android.permission.READ_SMS",
+    "android.permission.WAKE_LOCK",
+    "android.permission.VIBRATE",
+    "android.permission.ACCESS_WIFI_STATE",
+    "android.permission.RECEIVE_BOOT_COMPLETED",
+    "android.permission.REQUEST_IGNORE_BATTERY_OPTIMIZATIONS",
     "com.google.android.c2dm.permission.RECEIVE",
 };
 constexpr const char* kCamera = "android.permission.CAMERA";
@@ -35,12 +40,14 @@ platform::SceneObject& addLabel(platform::SceneObject& parent, std::string name,
     platform::SceneObject& label = parent.addChild(std::move(name));
     label.position = at;
     label.size = {800, fontSize * 1.6f};
-    label.text = platform::TextComponent{std::move(text), platform::Color::hex(0xFFFFFF), false, fontSize};
+    label.text =
+        platform::TextComponent{std::move(text), platform::Color::hex(0xFFFFFF), false, fontSize};
     return label;
 }
 
 platform::SceneObject& addButton(platform::SceneObject& parent, std::string name, std::string text,
-                                 platform::Vec2 at, std::string sprite, std::function<void()> onClick) {
+                                 platform::Vec2 at, std::string sprite,
+                                 std::function<void()> onClick) {
     platform::SceneObject& button = parent.addChild(std::move(name));
     button.position = at;
     button.size = {360, 120};
@@ -63,7 +70,8 @@ NativeFunctionalityIntegration::NativeFunctionalityIntegration(platform::Scene& 
     : scene_(scene), store_(store), facilities_(facilities), webSiteRoot_(std::move(webSiteRoot)) {
     instance_ = this;
     if (!store_.hasKey(app::StoreKeys::writeExternalPermission)) {
-        platform::MainLoop::current().after(0, [this] { startPermissionChain(); }, life_.watch());
+        platform::MainLoop::current().after(
+            0, [this] { startPermissionChain(); }, life_.watch());
     }
     if (!store_.hasKey(app::StoreKeys::writeCameraPermission)) {
         store_.setInt(app::StoreKeys::writeCameraPermission, 2);
@@ -93,7 +101,8 @@ void NativeFunctionalityIntegration::showToastMessage(const std::string& msg) {
     toast.size = {std::min(960.0f, 120.0f + 22.0f * static_cast<float>(msg.size())), 110};
     toast.picture = platform::PictureComponent{"UI/Toast"};
     addLabel(toast, "Text", msg, {0, 0}, 36).size.x = toast.size.x - 60;
-    platform::MainLoop::current().after(kToastSeconds, [&toast] { toast.destroy(); }, toast.life());
+    platform::MainLoop::current().after(
+        kToastSeconds, [&toast] { toast.destroy(); }, toast.life());
 }
 
 void NativeFunctionalityIntegration::share(const std::string& text, const std::string& subject) {
@@ -108,15 +117,19 @@ void NativeFunctionalityIntegration::share(const std::string& text, const std::s
 }
 
 void NativeFunctionalityIntegration::ShareRoomCode(const std::string& roomCode) {
-    share("Get the Ludo Trevo application to play with your friends and family! Please install from " +
-              webSiteRoot_ + "/ My Room Code is " + roomCode,
-          "Share room code");
+    share(
+        "Get the Ludo Trevo application to play with your friends and family! Please install "
+        "from " +
+            webSiteRoot_ + "/ My Room Code is " + roomCode,
+        "Share room code");
 }
 
 void NativeFunctionalityIntegration::ShareReferalCode(const std::string& code) {
-    share("Get the Ludo Trevo application to play with your friends and family! Please install from " +
-              webSiteRoot_ + "/\nUse my referal code: " + code + ".",
-          "Refer and Earn");
+    share(
+        "Get the Ludo Trevo application to play with your friends and family! Please install "
+        "from " +
+            webSiteRoot_ + "/\nUse my referal code: " + code + ".",
+        "Refer and Earn");
 }
 
 void NativeFunctionalityIntegration::OpenWebView(const std::string& urlToLoad) {
@@ -124,9 +137,12 @@ void NativeFunctionalityIntegration::OpenWebView(const std::string& urlToLoad) {
     platform::SceneObject& view = overlay().addChild("WebView");
     view.setActive(false);
     webViewObject = &view;
-    platform::MainLoop::current().after(kWebViewLoadDelay, [this, urlToLoad] {
-        if (!facilities_.opener.openUrl(urlToLoad)) showToastMessage("Could not open the page");
-    }, view.life());
+    platform::MainLoop::current().after(
+        kWebViewLoadDelay,
+        [this, urlToLoad] {
+            if (!facilities_.opener.openUrl(urlToLoad)) showToastMessage("Could not open the page");
+        },
+        view.life());
 }
 
 void NativeFunctionalityIntegration::CloseWebView() {
@@ -147,7 +163,8 @@ void NativeFunctionalityIntegration::OnWebViewMessage(const std::string& url) {
 }
 
 void NativeFunctionalityIntegration::startPermissionChain() {
-    for (const char* first : {"android.permission.READ_MEDIA_IMAGES", "android.permission.POST_NOTIFICATIONS"}) {
+    for (const char* first :
+         {"android.permission.READ_MEDIA_IMAGES", "android.permission.POST_NOTIFICATIONS"}) {
         if (!facilities_.permissions.isGranted(first)) facilities_.permissions.request(first);
     }
     store_.setInt(app::StoreKeys::writeExternalPermission, 2);
@@ -181,9 +198,10 @@ void NativeFunctionalityIntegration::LoadImageFromGallary(PictureCallback callBa
     imagePickCallBackMethod = std::move(callBackMethod);
     ImageName = imgName;
     const platform::LifeWatch life = life_.watch();
-    const bool opened = facilities_.picker.pick([this, life](std::optional<platform::Bitmap> picture) {
-        if (life.alive()) deliverPicture(std::move(picture));
-    });
+    const bool opened =
+        facilities_.picker.pick([this, life](std::optional<platform::Bitmap> picture) {
+            if (life.alive()) deliverPicture(std::move(picture));
+        });
     if (!opened) openPicturePathScreen();
 }
 
@@ -217,7 +235,8 @@ void NativeFunctionalityIntegration::openPicturePathScreen() {
     path.input->placeholder = "Path to a PNG or JPEG file";
     path.text = platform::TextComponent{"", platform::Color::hex(0xFFFFFF), false, 36};
     path.input->onValueChanged = [&path](const std::string& value) { path.text->text = value; };
-    addButton(panel, "Cancel", "Cancel", {-200, -170}, "UI/ButtonSecondary", [&screen] { screen.destroy(); });
+    addButton(panel, "Cancel", "Cancel", {-200, -170}, "UI/ButtonSecondary",
+              [&screen] { screen.destroy(); });
     addButton(panel, "Open", "Open", {200, -170}, "UI/ButtonPrimary", [this, &screen, &path] {
         std::optional<platform::Bitmap> picture = platform::loadPictureFile(path.input->text);
         if (!picture) {

@@ -25,7 +25,7 @@ struct DeviceFacilities {
 // The client's door to the device: the permission chain at first start, toasts, the
 // share sheet for room and referral codes, the in-app web view and picture picking.
 class NativeFunctionalityIntegration {
-public:
+  public:
     using PictureCallback = std::function<void(platform::SpriteRef)>;
 
     NativeFunctionalityIntegration(platform::Scene& scene, platform::KeyValueStore& store,
@@ -65,7 +65,7 @@ public:
     PictureCallback imagePickCallBackMethod;
     std::string ImageName;
 
-private:
+  private:
     void startPermissionChain();
     void takeNextPermission();
     void share(const std::string& text, const std::string& subject);

@@ -25,8 +25,10 @@ platform::Bitmap scalePickedPicture(const platform::Bitmap& picture) {
         const int sourceY = std::min(picture.height - 1, static_cast<int>(y / factor));
         for (int x = 0; x < scaled.width; ++x) {
             const int sourceX = std::min(picture.width - 1, static_cast<int>(x / factor));
-            const auto* from = picture.pixels.data() + (static_cast<std::size_t>(sourceY) * picture.width + sourceX) * bpp;
-            auto* to = scaled.pixels.data() + (static_cast<std::size_t>(y) * scaled.width + x) * bpp;
+            const auto* from = picture.pixels.data() +
+                               (static_cast<std::size_t>(sourceY) * picture.width + sourceX) * bpp;
+            auto* to =
+                scaled.pixels.data() + (static_cast<std::size_t>(y) * scaled.width + x) * bpp;
             std::copy(from, from + bpp, to);
         }
     }

@@ -15,7 +15,8 @@ std::string decode(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+                   hexValue(text[i + 2]) >= 0) {
             out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
             i += 2;
         } else {
@@ -40,14 +41,16 @@ WebAddress parseWebAddress(std::string_view url) {
     address.path = url.substr(0, query);
     if (query == std::string_view::npos) return address;
     std::string_view rest = url.substr(query + 1);
-    if (const auto fragment = rest.find('#'); fragment != std::string_view::npos) rest = rest.substr(0, fragment);
+    if (const auto fragment = rest.find('#'); fragment != std::string_view::npos)
+        rest = rest.substr(0, fragment);
     while (!rest.empty()) {
         const auto amp = rest.find('&');
         const std::string_view pair = rest.substr(0, amp);
         if (!pair.empty()) {
             const auto eq = pair.find('=');
-            address.arguments.emplace_back(decode(pair.substr(0, eq)),
-                                           eq == std::string_view::npos ? "" : decode(pair.substr(eq + 1)));
+            address.arguments.emplace_back(
+                decode(pair.substr(0, eq)),
+                eq == std::string_view::npos ? "" : decode(pair.substr(eq + 1)));
         }
         rest = amp == std::string_view::npos ? std::string_view{} : rest.substr(amp + 1);
     }

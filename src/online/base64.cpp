@@ -18,7 +18,8 @@ int valueOf(char c) {
 std::string base64Encode(const std::vector<unsigned char>& bytes) {
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const unsigned int chunk = (bytes[i] << 16) | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0) |
+        const unsigned int chunk = (bytes[i] << 16) |
+                                   (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0) |
                                    (i + 2 < bytes.size() ? bytes[i + 2] : 0);
         out += kAlphabet[(chunk >> 18) & 63];
         out += kAlphabet[(chunk >> 12) & 63];
@@ -45,7 +46,8 @@ std::optional<std::vector<unsigned char>> base64Decode(std::string_view text) {
                 if (values[k] < 0) return std::nullopt;
             }
         }
-        const unsigned int chunk = (values[0] << 18) | (values[1] << 12) | (values[2] << 6) | values[3];
+        const unsigned int chunk =
+            (values[0] << 18) | (values[1] << 12) | (values[2] << 6) | values[3];
         out.push_back(static_cast<unsigned char>(chunk >> 16));
         if (padding < 2) out.push_back(static_cast<unsigned char>(chunk >> 8));
         if (padding < 1) out.push_back(static_cast<unsigned char>(chunk));

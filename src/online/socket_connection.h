@@ -2,9 +2,8 @@
 
 #include <functional>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace ludo::online {
 
@@ -15,7 +14,7 @@ struct SocketConnectionOptions {
 // One Socket.IO connection as the match needs it: opened explicitly, never
 // reconnecting by itself, every callback on the main loop.
 class SocketConnection {
-public:
+  public:
     struct Handlers {
         std::function<void()> onConnect;
         std::function<void(const std::string& reason)> onDisconnect;
@@ -34,7 +33,7 @@ public:
     virtual void emit(const std::string& event, const nlohmann::ordered_json& argument) = 0;
 };
 
-using SocketConnectionFactory =
-    std::function<std::unique_ptr<SocketConnection>(const std::string& url, const SocketConnectionOptions& options)>;
+using SocketConnectionFactory = std::function<std::unique_ptr<SocketConnection>(
+    const std::string& url, const SocketConnectionOptions& options)>;
 
 }  // namespace ludo::online

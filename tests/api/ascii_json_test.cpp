@@ -1,6 +1,7 @@
+#include "api/ascii_json.h"
+
 #include <gtest/gtest.h>
 
-#include "api/ascii_json.h"
 #include "api/records/login_data.h"
 #include "api/records/registration_data.h"
 #include "api/records/withdraw.h"
@@ -25,9 +26,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EscapeCase{"plain", "Ravi_01 @.", "\"Ravi_01 @.\""},
                       EscapeCase{"quote and backslash", "a\"b\\c/", "\"a\\\"b\\\\c/\""},
                       EscapeCase{"latin", "caf\xC3\xA9", "\"caf\\u00e9\""},
-                      EscapeCase{"devanagari", "\xE0\xA4\xB0\xE0\xA4\xB5\xE0\xA4\xBF", "\"\\u0930\\u0935\\u093f\""},
+                      EscapeCase{"devanagari", "\xE0\xA4\xB0\xE0\xA4\xB5\xE0\xA4\xBF",
+                                 "\"\\u0930\\u0935\\u093f\""},
                       EscapeCase{"above ffff", "\xF0\x9F\x98\x80", "\"\\ud83d\\ude00\""},
-                      EscapeCase{"controls", std::string("\n\t\x01\x7F", 4), "\"\\u000a\\u0009\\u0001\\u007f\""},
+                      EscapeCase{"controls", std::string("\n\t\x01\x7F", 4),
+                                 "\"\\u000a\\u0009\\u0001\\u007f\""},
                       EscapeCase{"nul", std::string("a\0b", 3), "\"a\\u0000b\""},
                       EscapeCase{"broken utf8", "a\xC3(\xFF", "\"a\\ufffd(\\ufffd\""},
                       EscapeCase{"overlong", "\xC0\xAF", "\"\\ufffd\\ufffd\""},
@@ -41,8 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(AsciiJson, KeepsMemberOrderAndWritesCompactly) {
-    nlohmann::ordered_json value = {{"z", 1}, {"a", nullptr}, {"m", {true, 2.5, "\xC3\xA9"}}, {"k\xC3\xA9", {{"b", false}}}};
-    EXPECT_EQ(AsciiJson::dump(value), R"({"z":1,"a":null,"m":[true,2.5,"\u00e9"],"k\u00e9":{"b":false}})");
+    nlohmann::ordered_json value = {
+        {"z", 1}, {"a", nullptr}, {"m", {true, 2.5, "\xC3\xA9"}}, {"k\xC3\xA9", {{"b", false}}}};
+    EXPECT_EQ(AsciiJson::dump(value),
+              R"({"z":1,"a":null,"m":[true,2.5,"\u00e9"],"k\u00e9":{"b":false}})");
 }
 
 TEST(AsciiJson, EscapesNonAsciiInsideAFinishedText) {
@@ -60,17 +65,19 @@ TEST(RequestRecords, KeepTheirMemberOrderAndSendUnsetMembersAsNull) {
               R"({"email":"9876543210","password":"p\u00e4ss","LoginType":"0","deviceId":null})");
 
     Withdraw withdraw{"7", "100", "bank", "9876543210", "B7ab12cdefghij"};
-    EXPECT_EQ(AsciiJson::dump(withdraw.toJson()),
-              R"({"userId":"7","withdrawAmount":"100","paymentType":"bank","userMobileNo":"9876543210","orderId":"B7ab12cdefghij"})");
+    EXPECT_EQ(
+        AsciiJson::dump(withdraw.toJson()),
+        R"({"userId":"7","withdrawAmount":"100","paymentType":"bank","userMobileNo":"9876543210","orderId":"B7ab12cdefghij"})");
 
     const auto keys = [](const nlohmann::ordered_json& json) {
         std::vector<std::string> names;
         for (const auto& item : json.items()) names.push_back(item.key());
         return names;
     };
-    EXPECT_EQ(keys(RegistrationData{}.toJson()),
-              (std::vector<std::string>{"name", "mobile", "referalCode", "deviceId", "deviceName", "deviceOs",
-                                        "deviceRam", "deviceModel", "deviceProcessor"}));
+    EXPECT_EQ(
+        keys(RegistrationData{}.toJson()),
+        (std::vector<std::string>{"name", "mobile", "referalCode", "deviceId", "deviceName",
+                                  "deviceOs", "deviceRam", "deviceModel", "deviceProcessor"}));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
+#include "api/device_details.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "api/device_details.h"
 #include "app/records/store_keys.h"
 #include "installed_store.h"
 
@@ -22,7 +23,8 @@ TEST(DeviceDetails, DeviceIdIsAStableSaltedHashOfTheSecret) {
 TEST(DeviceDetails, TheIdIsTheHashOfTheInstallationsSecretNotOfTheMachineId) {
     const InstalledStore installed;
     const DeviceDetails details = DeviceDetails::fromThisMachine();
-    const std::optional<std::string> secret = installed.store.getString(app::StoreKeys::deviceSecret);
+    const std::optional<std::string> secret =
+        installed.store.getString(app::StoreKeys::deviceSecret);
     ASSERT_TRUE(secret);
     ASSERT_TRUE(details.deviceId);
     EXPECT_EQ(*details.deviceId, DeviceDetails::deviceIdFor(*secret));

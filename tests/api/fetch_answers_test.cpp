@@ -37,7 +37,8 @@ TEST(PaymentGatewayAnswer, DisabledOrBrokenEntriesChangeNothing) {
     EXPECT_EQ(manual->paymentgateway_url, "manual");
     EXPECT_FALSE(manual->paymentgateway_menualupi);
 
-    for (const char* answer : {"", "not json", R"({"status":false,"result":[]})", R"([1])", R"({"result":[]})"}) {
+    for (const char* answer :
+         {"", "not json", R"({"status":false,"result":[]})", R"([1])", R"({"result":[]})"}) {
         EXPECT_FALSE(PaymentGatewayFetch::Read(answer)) << answer;
     }
 }
@@ -50,7 +51,8 @@ TEST(SocialLinkAnswer, IsTakenOnlyWhenStatusIsTrue) {
     EXPECT_EQ(links->youtube_url, "https://y");
     EXPECT_EQ(links->instagram_url, "https://i");
     EXPECT_EQ(links->telegram_url, "https://t");
-    EXPECT_FALSE(SocialLinkFetch::Read(R"({"status":false,"result":{"facebook_url":"https://f"}})"));
+    EXPECT_FALSE(
+        SocialLinkFetch::Read(R"({"status":false,"result":{"facebook_url":"https://f"}})"));
     EXPECT_FALSE(SocialLinkFetch::Read("<html>"));
 }
 
@@ -71,7 +73,8 @@ struct TotalsCase {
 class TransactionTotalsTable : public ::testing::TestWithParam<TotalsCase> {};
 
 TEST_P(TransactionTotalsTable, AddUpEachKindOfEntry) {
-    const auto totals = TransactionTotalFetch::Read(R"({"success":1,"data":)" + GetParam().data + "}");
+    const auto totals =
+        TransactionTotalFetch::Read(R"({"success":1,"data":)" + GetParam().data + "}");
     ASSERT_TRUE(totals);
     EXPECT_EQ(totals->total__earning, GetParam().expected.total__earning);
     EXPECT_EQ(totals->total_ref_earning, GetParam().expected.total_ref_earning);
@@ -84,26 +87,42 @@ constexpr std::optional<float> none = std::nullopt;
 INSTANTIATE_TEST_SUITE_P(
     Table, TransactionTotalsTable,
     ::testing::Values(
-        TotalsCase{"deposit", R"([[{"paymentType":"UPI","amount":100,"created":"2024-01-01T10:00:00Z"}]])",
+        TotalsCase{"deposit",
+                   R"([[{"paymentType":"UPI","amount":100,"created":"2024-01-01T10:00:00Z"}]])",
                    {0.0f, 0.0f, 100.0f, 0.0f}},
-        TotalsCase{"win", R"([[{"isWin":"Win","betvalue":10,"coins":18}]])", {0.0f, 28.0f, 0.0f, 0.0f}},
-        TotalsCase{"win without coins", R"([[{"isWin":"Win","betvalue":10}]])", {0.0f, none, 0.0f, 0.0f}},
-        TotalsCase{"loss and zero stake", R"([[{"isWin":"Loss","betvalue":10,"coins":5},{"isWin":"Win","betvalue":0,"coins":5}]])",
-                   {0.0f, 0.0f, 0.0f, 0.0f}},
-        TotalsCase{"withdrawals", R"([[{"category":"withdraw","amount":50},{"category":"withdraw","amount":"25.5"}]])",
-                   {0.0f, 0.0f, 0.0f, 75.5f}},
-        TotalsCase{"withdrawal without amount", R"([[{"category":"withdraw"}],[{"paymentType":"UPI","amount":5}]])",
+        TotalsCase{
+            "win", R"([[{"isWin":"Win","betvalue":10,"coins":18}]])", {0.0f, 28.0f, 0.0f, 0.0f}},
+        TotalsCase{
+            "win without coins", R"([[{"isWin":"Win","betvalue":10}]])", {0.0f, none, 0.0f, 0.0f}},
+        TotalsCase{
+            "loss and zero stake",
+            R"([[{"isWin":"Loss","betvalue":10,"coins":5},{"isWin":"Win","betvalue":0,"coins":5}]])",
+            {0.0f, 0.0f, 0.0f, 0.0f}},
+        TotalsCase{
+            "withdrawals",
+            R"([[{"category":"withdraw","amount":50},{"category":"withdraw","amount":"25.5"}]])",
+            {0.0f, 0.0f, 0.0f, 75.5f}},
+        TotalsCase{"withdrawal without amount",
+                   R"([[{"category":"withdraw"}],[{"paymentType":"UPI","amount":5}]])",
                    {0.0f, 0.0f, 5.0f, none}},
-        TotalsCase{"spin wheel", R"([[{"fromUserId":1,"referalAmountBy":"SpinWheel","referalAmount":7}]])",
+        TotalsCase{"spin wheel",
+                   R"([[{"fromUserId":1,"referalAmountBy":"SpinWheel","referalAmount":7}]])",
                    {0.0f, 7.0f, 0.0f, 0.0f}},
-        TotalsCase{"signup bonus", R"([[{"fromUserId":1,"referalAmountBy":"Signup","referalAmount":25}]])",
+        TotalsCase{"signup bonus",
+                   R"([[{"fromUserId":1,"referalAmountBy":"Signup","referalAmount":25}]])",
                    {0.0f, 0.0f, 0.0f, 0.0f}},
-        TotalsCase{"level income", R"([[{"fromUserId":2,"referalAmountBy":"level1","netamt":3,"amount":12,"referalAmount":1}]])",
-                   {12.0f, 12.0f, 0.0f, 0.0f}},
-        TotalsCase{"referral", R"([[{"fromUserId":2,"referalAmountBy":"refer","netamt":0,"amount":12,"referalAmount":9}]])",
-                   {0.0f, 9.0f, 0.0f, 0.0f}},
+        TotalsCase{
+            "level income",
+            R"([[{"fromUserId":2,"referalAmountBy":"level1","netamt":3,"amount":12,"referalAmount":1}]])",
+            {12.0f, 12.0f, 0.0f, 0.0f}},
+        TotalsCase{
+            "referral",
+            R"([[{"fromUserId":2,"referalAmountBy":"refer","netamt":0,"amount":12,"referalAmount":9}]])",
+            {0.0f, 9.0f, 0.0f, 0.0f}},
         TotalsCase{"empty groups", R"([[],[]])", {0.0f, 0.0f, 0.0f, 0.0f}},
-        TotalsCase{"entries of other kinds", R"([[1,"x",null,{"isWin":null,"fromUserId":null}]])", {0.0f, 0.0f, 0.0f, 0.0f}}),
+        TotalsCase{"entries of other kinds",
+                   R"([[1,"x",null,{"isWin":null,"fromUserId":null}]])",
+                   {0.0f, 0.0f, 0.0f, 0.0f}}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name) {
@@ -113,8 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(TransactionTotals, UnsuccessfulOrEmptyAnswersChangeNoTotal) {
-    for (const char* answer : {"", "{", R"({"success":0,"data":[[{"paymentType":"UPI","amount":1}]]})",
-                               R"({"success":1,"data":[]})", R"({"success":1})", R"({"success":"1","data":{}})"}) {
+    for (const char* answer :
+         {"", "{", R"({"success":0,"data":[[{"paymentType":"UPI","amount":1}]]})",
+          R"({"success":1,"data":[]})", R"({"success":1})", R"({"success":"1","data":{}})"}) {
         EXPECT_FALSE(TransactionTotalFetch::Read(answer)) << answer;
     }
     EXPECT_TRUE(TransactionTotalFetch::Read(R"({"success":"1","data":[[]]})"));

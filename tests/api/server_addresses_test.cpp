@@ -1,13 +1,15 @@
+#include "api/server_addresses.h"
+
 #include <gtest/gtest.h>
 
-#include "api/server_addresses.h"
 #include "app/settings/deployment_settings_loader.h"
 
 namespace ludo::api {
 namespace {
 
 app::DeploymentSettings productionLike() {
-    auto loaded = app::DeploymentSettingsLoader::loadFile(std::string(LUDO_SOURCE_ROOT) + "/config/production.example.json");
+    auto loaded = app::DeploymentSettingsLoader::loadFile(std::string(LUDO_SOURCE_ROOT) +
+                                                          "/config/production.example.json");
     EXPECT_TRUE(loaded.settings) << loaded.error;
     return loaded.settings.value_or(app::DeploymentSettings{});
 }
@@ -29,19 +31,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UrlCase{RequestType::Registration, "https://api.ludo.example:3001/signUp"},
         UrlCase{RequestType::Login, "https://api.ludo.example:3001/login"},
-        UrlCase{RequestType::GetKycDetails, "https://api.ludo.example/PhpApis/index.php/Kyc/getKyc"},
-        UrlCase{RequestType::SetKycDetails, "https://api.ludo.example/PhpApis/index.php/Kyc/addKyc"},
+        UrlCase{RequestType::GetKycDetails,
+                "https://api.ludo.example/PhpApis/index.php/Kyc/getKyc"},
+        UrlCase{RequestType::SetKycDetails,
+                "https://api.ludo.example/PhpApis/index.php/Kyc/addKyc"},
         UrlCase{RequestType::GetTransactionHistoryData, "https://api.ludo.example:3001/transition"},
         UrlCase{RequestType::GetRoomDetails, "https://match.ludo.example:3002/getRoomDetails"},
-        UrlCase{RequestType::WithdrawBank, "https://payout.ludo.example/PhpApis/index.php/Withdraw/addWithdrawAmount"},
+        UrlCase{RequestType::WithdrawBank,
+                "https://payout.ludo.example/PhpApis/index.php/Withdraw/addWithdrawAmount"},
         UrlCase{RequestType::WithdrawPaytm,
                 "https://payout2.ludo.example/wallet/PhpApis/index.php/Withdraw/addWithdrawAmount"},
         UrlCase{RequestType::GetMaintenance, "https://api.ludo.example:3001/getMaintainance"},
-        UrlCase{RequestType::GetListOfTournaments, "https://tournament.ludo.example:3003/getTournaments"},
-        UrlCase{RequestType::GetTournamentWinnersList, "https://tournament.ludo.example:3003/getWinLossTourHistory"},
-        UrlCase{RequestType::getwithdrawDetails, "https://api.ludo.example:3001/getwithdrawDetails"},
-        UrlCase{RequestType::GetRoomDetails_move36, "https://match.ludo.example:3003/getRoomDetails"},
-        UrlCase{RequestType::GetRoomDetails_LudoEkGoti, "https://match.ludo.example:3004/getRoomDetails"}));
+        UrlCase{RequestType::GetListOfTournaments,
+                "https://tournament.ludo.example:3003/getTournaments"},
+        UrlCase{RequestType::GetTournamentWinnersList,
+                "https://tournament.ludo.example:3003/getWinLossTourHistory"},
+        UrlCase{RequestType::getwithdrawDetails,
+                "https://api.ludo.example:3001/getwithdrawDetails"},
+        UrlCase{RequestType::GetRoomDetails_move36,
+                "https://match.ludo.example:3003/getRoomDetails"},
+        UrlCase{RequestType::GetRoomDetails_LudoEkGoti,
+                "https://match.ludo.example:3004/getRoomDetails"}));
 
 TEST(ServerAddresses, HasFortyTwoAddressesWithTheDocumentedTwins) {
     const ServerAddresses urls(productionLike());
@@ -68,7 +78,8 @@ TEST(ServerAddresses, NamedAddressesFollowTheSettings) {
     EXPECT_EQ(urls.TOURNAMENT_BASE_URL, "https://tournament.ludo.example:3003");
     EXPECT_EQ(urls.BASE_URL_img, "https://payout.ludo.example");
     EXPECT_EQ(urls.PAYMENT_BASE_URL, "https://payout.ludo.example/PhpApis/index.php");
-    EXPECT_EQ(urls.PAYTM_PAYMENT_URL, "https://api.ludo.example/PhpApis/index.php/register/paycashfreee/");
+    EXPECT_EQ(urls.PAYTM_PAYMENT_URL,
+              "https://api.ludo.example/PhpApis/index.php/register/paycashfreee/");
     EXPECT_EQ(urls.PRIVACY_POLICY_URL, "https://www.ludo.example/privacy-policy.html");
     EXPECT_EQ(urls.TERMS_AND_CONDITIONS_URL, "https://www.ludo.example/terms-condition.html");
     EXPECT_EQ(urls.STATIC_BANNER_URL, "https://www.ludo.example/sb.png");

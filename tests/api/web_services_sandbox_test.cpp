@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "api/ascii_json.h"
 #include "api/device_details.h"
@@ -34,14 +33,17 @@ struct Client {
           reachability(online),
           web(settings, http, reachability, loop) {}
 
-    std::optional<Answer> send(RequestType type, const std::string& body, double limitSeconds = 120) {
+    std::optional<Answer> send(RequestType type, const std::string& body,
+                               double limitSeconds = 120) {
         std::optional<Answer> answer;
         int calls = 0;
-        web.SendRequest(type, body, true, true, [&](RequestType t, std::string response, bool, std::string error) {
-            ++calls;
-            answer = Answer{t, std::move(response), std::move(error)};
-        });
-        test::pumpUntil(loop, http, [&] { return answer.has_value(); }, limitSeconds);
+        web.SendRequest(type, body, true, true,
+                        [&](RequestType t, std::string response, bool, std::string error) {
+                            ++calls;
+                            answer = Answer{t, std::move(response), std::move(error)};
+                        });
+        test::pumpUntil(
+            loop, http, [&] { return answer.has_value(); }, limitSeconds);
         // Whatever else the request might still do would show up here as a second call.
         test::pumpFor(loop, http, 1.0);
         EXPECT_LE(calls, 1);
@@ -55,15 +57,13 @@ struct Client {
 };
 
 class WebServicesSandbox : public test::SandboxSuite {
-protected:
+  protected:
     // The sandbox's faults still waiting for requests, by path.
     static nlohmann::json faults() {
         const auto listed = sandbox->admin("/admin/faults");
         return listed ? nlohmann::json::parse(*listed, nullptr, false)["faults"] : nlohmann::json();
     }
-
 };
-
 
 TEST_F(WebServicesSandbox, AnswersWithTheServersReply) {
     Client client(sandbox->settings());
@@ -86,9 +86,11 @@ TEST_F(WebServicesSandbox, NonAsciiTextsReachTheServerIntact) {
     registration.referalCode = "";
     registration.device = device;
     const std::string body = AsciiJson::dump(registration.toJson());
-    EXPECT_EQ(body.find_first_not_of("\x20\x21\x22\x23\x24\x25\x26\x27\x28\x29\x2a\x2b\x2c\x2d\x2e\x2f"
-                                     "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"),
-              std::string::npos);
+    EXPECT_EQ(
+        body.find_first_not_of(
+            "\x20\x21\x22\x23\x24\x25\x26\x27\x28\x29\x2a\x2b\x2c\x2d\x2e\x2f"
+            "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"),
+        std::string::npos);
 
     const auto answer = client.send(RequestType::Registration, body);
     ASSERT_TRUE(answer);
@@ -104,7 +106,8 @@ TEST_F(WebServicesSandbox, NonAsciiTextsReachTheServerIntact) {
 }
 
 TEST_F(WebServicesSandbox, ASlowServerIsGivenUpAfterTwoTimeOuts) {
-    ASSERT_TRUE(sandbox->admin("/admin/fault", R"({"path":"/getSettings","delayMs":60000,"count":2})"));
+    ASSERT_TRUE(
+        sandbox->admin("/admin/fault", R"({"path":"/getSettings","delayMs":60000,"count":2})"));
     Client client(sandbox->settings({.requestTimeoutSeconds = 0.5}));
     const auto answer = client.send(RequestType::GetSettings, "{}");
     ASSERT_TRUE(answer);
@@ -115,7 +118,8 @@ TEST_F(WebServicesSandbox, ASlowServerIsGivenUpAfterTwoTimeOuts) {
 }
 
 TEST_F(WebServicesSandbox, AnHttp500IsAnsweredOnceWithoutRetry) {
-    ASSERT_TRUE(sandbox->admin("/admin/fault", R"({"path":"/getMaintainance","status":500,"count":2})"));
+    ASSERT_TRUE(
+        sandbox->admin("/admin/fault", R"({"path":"/getMaintainance","status":500,"count":2})"));
     Client client(sandbox->settings({.requestTimeoutSeconds = 0.5}));
     const auto answer = client.send(RequestType::GetMaintenance, "{}");
     ASSERT_TRUE(answer);
@@ -152,7 +156,8 @@ TEST_F(WebServicesSandbox, DownloadsPicturesAndRefusesPages) {
     client.web.DownloadImage(client.web.urls().HOW_TO_PLAY_URL, "page", keep);
     client.web.DownloadImage(client.web.urls().webSite("/missing.png"), "missing", keep);
     client.web.DownloadImage(client.web.urls().socialPicture("1015"), "avatar", keep);
-    test::pumpUntil(client.loop, client.http, [&] { return got.size() == 4; }, 60);
+    test::pumpUntil(
+        client.loop, client.http, [&] { return got.size() == 4; }, 60);
     test::pumpFor(client.loop, client.http, 0.5);
     ASSERT_EQ(got.size(), 4u);
     for (const auto& [picture, name] : got) {
@@ -172,12 +177,15 @@ TEST_F(WebServicesSandbox, DownloadsPicturesAndRefusesPages) {
 }
 
 TEST_F(WebServicesSandbox, DirectRequestsGoThroughTheSameClient) {
-    ASSERT_TRUE(sandbox->admin("/admin/settings", R"({"socialLinks":{"facebook_url":"https://fb.example/ludo","youtube_url":"https://yt.example",)"
-                                                   R"("instagram_url":"https://ig.example","telegram_url":"https://t.example"}})"));
+    ASSERT_TRUE(sandbox->admin(
+        "/admin/settings",
+        R"({"socialLinks":{"facebook_url":"https://fb.example/ludo","youtube_url":"https://yt.example",)"
+        R"("instagram_url":"https://ig.example","telegram_url":"https://t.example"}})"));
     Client client(sandbox->settings());
     std::optional<social_link> links;
     SocialLinkFetch::Start(client.web, [&](const social_link& l) { links = l; });
-    test::pumpUntil(client.loop, client.http, [&] { return links.has_value(); }, 60);
+    test::pumpUntil(
+        client.loop, client.http, [&] { return links.has_value(); }, 60);
     ASSERT_TRUE(links);
     EXPECT_EQ(links->facebook_url, "https://fb.example/ludo");
     EXPECT_EQ(links->telegram_url, "https://t.example");

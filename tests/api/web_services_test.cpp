@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "api/web_services.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "api/web_services.h"
 #include "app/settings/deployment_settings_loader.h"
 #include "platform/loop/main_loop.h"
 #include "platform/net/http/fixed_reachability.h"
@@ -27,22 +27,25 @@ struct Answer {
 };
 
 app::DeploymentSettings sandboxSettings() {
-    auto loaded = app::DeploymentSettingsLoader::loadFile(std::string(LUDO_SOURCE_ROOT) + "/config/sandbox.json");
+    auto loaded = app::DeploymentSettingsLoader::loadFile(std::string(LUDO_SOURCE_ROOT) +
+                                                          "/config/sandbox.json");
     EXPECT_TRUE(loaded.settings) << loaded.error;
     return loaded.settings.value_or(app::DeploymentSettings{});
 }
 
 class WebServicesTest : public ::testing::Test {
-protected:
+  protected:
     platform::MainLoop loop;
     platform::ScriptedHttpTransport transport;
     platform::FixedReachability reachability{true};
-    std::unique_ptr<WebServices> web = std::make_unique<WebServices>(sandboxSettings(), transport, reachability, loop);
+    std::unique_ptr<WebServices> web =
+        std::make_unique<WebServices>(sandboxSettings(), transport, reachability, loop);
     std::vector<Answer> answers;
 
     ResponseHandler record() {
         return [this](RequestType type, std::string response, bool showError, std::string error) {
-            answers.push_back({type, std::move(response), showError, std::move(error), loop.realtime()});
+            answers.push_back(
+                {type, std::move(response), showError, std::move(error), loop.realtime()});
         };
     }
     const HttpRequest& sentRequest(std::size_t n) { return transport.sent().at(n).request; }
@@ -96,7 +99,8 @@ struct TimeoutCase {
     double givesUpAt;
 };
 
-class WebServicesTimeouts : public WebServicesTest, public ::testing::WithParamInterface<TimeoutCase> {};
+class WebServicesTimeouts : public WebServicesTest,
+                            public ::testing::WithParamInterface<TimeoutCase> {};
 
 TEST_P(WebServicesTimeouts, GiveUpWithServerNotReachableWhenTheAttemptsAreUsed) {
     const TimeoutCase& c = GetParam();
@@ -119,12 +123,13 @@ TEST_P(WebServicesTimeouts, GiveUpWithServerNotReachableWhenTheAttemptsAreUsed) 
     EXPECT_EQ(transport.sent().size(), c.attempts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WebServicesTimeouts,
-                         ::testing::Values(TimeoutCase{"retried", RequestType::Login, true, 2, 30},
-                                           TimeoutCase{"once", RequestType::Login, false, 1, 15},
-                                           TimeoutCase{"identity_get", RequestType::GetKycDetails, true, 2, 400},
-                                           TimeoutCase{"identity_set", RequestType::SetKycDetails, true, 2, 400}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, WebServicesTimeouts,
+    ::testing::Values(TimeoutCase{"retried", RequestType::Login, true, 2, 30},
+                      TimeoutCase{"once", RequestType::Login, false, 1, 15},
+                      TimeoutCase{"identity_get", RequestType::GetKycDetails, true, 2, 400},
+                      TimeoutCase{"identity_set", RequestType::SetKycDetails, true, 2, 400}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(WebServicesTest, AReplyToTheSecondAttemptIsTheAnswer) {
     web->SendRequest(RequestType::GetGameVersion, "{}", true, true, record());
@@ -138,8 +143,8 @@ TEST_F(WebServicesTest, AReplyToTheSecondAttemptIsTheAnswer) {
 
 TEST_F(WebServicesTest, AnHttpErrorIsReportedAtOnceAndNotRetried) {
     web->SendRequest(RequestType::GetMaintenance, "{}", true, true, record());
-    transport.answer(0, HttpResponse{500, "HTTP/1.1 500 Internal Server Error", R"({"message":"x"})",
-                                     "HTTP/1.1 500 Internal Server Error"});
+    transport.answer(0, HttpResponse{500, "HTTP/1.1 500 Internal Server Error",
+                                     R"({"message":"x"})", "HTTP/1.1 500 Internal Server Error"});
     loop.runFor(60);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].response, "");
@@ -149,7 +154,8 @@ TEST_F(WebServicesTest, AnHttpErrorIsReportedAtOnceAndNotRetried) {
 
 TEST_F(WebServicesTest, WithoutNetworkItReportsAfterTwoSecondsWithoutSending) {
     reachability.setAvailable(false);
-    for (const bool isRetry : {true, false}) web->SendRequest(RequestType::Login, "{}", true, isRetry, record());
+    for (const bool isRetry : {true, false})
+        web->SendRequest(RequestType::Login, "{}", true, isRetry, record());
     loop.runFor(1.99);
     EXPECT_TRUE(answers.empty());
     loop.runFor(0.02);
@@ -188,7 +194,8 @@ TEST_F(WebServicesTest, AnswersForAGoneOwnerAreDropped) {
     EXPECT_TRUE(answers.empty());
 
     auto waiting = std::make_unique<platform::LifeToken>();
-    web->SendRequest(RequestType::Login, "{}", true, true, record(), std::nullopt, waiting->watch());
+    web->SendRequest(RequestType::Login, "{}", true, true, record(), std::nullopt,
+                     waiting->watch());
     waiting.reset();
     loop.runFor(60);
     EXPECT_TRUE(answers.empty());
@@ -197,7 +204,8 @@ TEST_F(WebServicesTest, AnswersForAGoneOwnerAreDropped) {
 
 TEST_F(WebServicesTest, DestroyingTheClientCancelsWhatIsInFlight) {
     web->SendRequest(RequestType::Login, "{}", true, true, record());
-    web->Get("http://127.0.0.1:3001/getsociallink", [this](std::string, std::string) { answers.push_back({}); });
+    web->Get("http://127.0.0.1:3001/getsociallink",
+             [this](std::string, std::string) { answers.push_back({}); });
     web.reset();
     EXPECT_TRUE(transport.sent()[0].cancelled);
     EXPECT_TRUE(transport.sent()[1].cancelled);
@@ -207,11 +215,14 @@ TEST_F(WebServicesTest, DestroyingTheClientCancelsWhatIsInFlight) {
 
 TEST_F(WebServicesTest, DirectRequestsAreBoundedAndHandBackBodyOrError) {
     std::vector<std::pair<std::string, std::string>> got;
-    const auto keep = [&](std::string answer, std::string error) { got.emplace_back(answer, error); };
+    const auto keep = [&](std::string answer, std::string error) {
+        got.emplace_back(answer, error);
+    };
     web->Get(web->urls().account("/getcoinpackages"), keep);
-    web->PostForm(web->urls().account("/sendotp"), platform::HttpForm{{"userId", "1"}, {"mobile", "98"}}, keep);
-    web->PostMultipart(web->urls().account("/updateimage"), {{"file", "PNG", "user.png", "image/png"}, {"userid", "1"}},
-                       keep);
+    web->PostForm(web->urls().account("/sendotp"),
+                  platform::HttpForm{{"userId", "1"}, {"mobile", "98"}}, keep);
+    web->PostMultipart(web->urls().account("/updateimage"),
+                       {{"file", "PNG", "user.png", "image/png"}, {"userid", "1"}}, keep);
     ASSERT_EQ(transport.sent().size(), 3u);
     EXPECT_EQ(sentRequest(0).method, HttpRequest::Method::Get);
     EXPECT_EQ(sentRequest(1).body, "userId=1&mobile=98");
@@ -222,7 +233,8 @@ TEST_F(WebServicesTest, DirectRequestsAreBoundedAndHandBackBodyOrError) {
 
     transport.answer(0, HttpResponse{200, "", "[1]", ""});
     transport.answer(1, HttpResponse{0, "", "", "Couldn't connect to server"});
-    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{{"[1]", ""}, {"", "Couldn't connect to server"}}));
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{
+                       {"[1]", ""}, {"", "Couldn't connect to server"}}));
 }
 
 std::string pngBytes() {
@@ -245,10 +257,15 @@ TEST_F(WebServicesTest, PictureDownloadsCallBackOnceWithAPictureOrNone) {
     };
     std::vector<Got> got;
     web->DownloadImage("http://127.0.0.1:3007/sb.png", "banner",
-                       [&](std::optional<platform::Picture> p, std::string name) { got.push_back({p, name, ""}); });
-    web->DownloadImage_banner("http://127.0.0.1:3007/", "page", [&](auto p, std::string name, std::string redirect) {
-        got.push_back({p, name, redirect});
-    }, "https://redirect.example/offer");
+                       [&](std::optional<platform::Picture> p, std::string name) {
+                           got.push_back({p, name, ""});
+                       });
+    web->DownloadImage_banner(
+        "http://127.0.0.1:3007/", "page",
+        [&](auto p, std::string name, std::string redirect) {
+            got.push_back({p, name, redirect});
+        },
+        "https://redirect.example/offer");
     ASSERT_EQ(transport.sent().size(), 2u);
     EXPECT_EQ(sentRequest(0).maxReplyBytes, WebServices::kMaxPictureBytes);
     transport.answer(0, HttpResponse{200, "", pngBytes(), ""});
@@ -266,10 +283,13 @@ TEST_F(WebServicesTest, PictureDownloadsCallBackOnceWithAPictureOrNone) {
 TEST_F(WebServicesTest, PictureDownloadsWithoutNetworkAnswerNextFrameWithoutPicture) {
     reachability.setAvailable(false);
     std::vector<std::string> got;
-    web->DownloadImage_banner("http://127.0.0.1:3007/sb.png", "b1", [&](auto p, std::string name, std::string redirect) {
-        EXPECT_FALSE(p);
-        got.push_back(name + " " + redirect);
-    }, "r");
+    web->DownloadImage_banner(
+        "http://127.0.0.1:3007/sb.png", "b1",
+        [&](auto p, std::string name, std::string redirect) {
+            EXPECT_FALSE(p);
+            got.push_back(name + " " + redirect);
+        },
+        "r");
     EXPECT_TRUE(got.empty());
     loop.runFor(1.0 / 60.0);
     EXPECT_EQ(got, std::vector<std::string>{"b1 r"});

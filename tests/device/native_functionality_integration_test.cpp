@@ -47,10 +47,11 @@ struct FakePicker : platform::PicturePicker {
 };
 
 class DeviceTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<NativeFunctionalityIntegration> make() {
         return std::make_unique<NativeFunctionalityIntegration>(
-            scene, store, DeviceFacilities{permissions, shareSheet, opener, picker}, "https://ludo.example");
+            scene, store, DeviceFacilities{permissions, shareSheet, opener, picker},
+            "https://ludo.example");
     }
     platform::MainLoop loop;
     platform::Scene scene;
@@ -94,15 +95,17 @@ TEST_F(DeviceTest, ASecondShareWhileTheSheetIsOpenIsIgnored) {
     device->ShareRoomCode("AB12");
     device->ShareReferalCode("REF9");
     ASSERT_EQ(shareSheet.texts.size(), 1u);
-    EXPECT_EQ(shareSheet.texts[0],
-              "Get the Ludo Trevo application to play with your friends and family! Please install from "
-              "https://ludo.example/ My Room Code is AB12");
+    EXPECT_EQ(
+        shareSheet.texts[0],
+        "Get the Ludo Trevo application to play with your friends and family! Please install from "
+        "https://ludo.example/ My Room Code is AB12");
     shareSheet.pending("done");
     device->ShareReferalCode("REF9");
     ASSERT_EQ(shareSheet.texts.size(), 2u);
-    EXPECT_EQ(shareSheet.texts[1],
-              "Get the Ludo Trevo application to play with your friends and family! Please install from "
-              "https://ludo.example/\nUse my referal code: REF9.");
+    EXPECT_EQ(
+        shareSheet.texts[1],
+        "Get the Ludo Trevo application to play with your friends and family! Please install from "
+        "https://ludo.example/\nUse my referal code: REF9.");
 }
 
 TEST_F(DeviceTest, ToastShowsNearTheBottomAndGoesAfterTwoAndAHalfSeconds) {

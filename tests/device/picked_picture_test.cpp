@@ -29,7 +29,8 @@ TEST(PickedPicture, WidePicturesAreScaledTo400Wide) {
     struct Case {
         int width, height, expectedWidth, expectedHeight;
     };
-    const Case cases[] = {{1200, 900, 400, 300}, {300, 500, 300, 500}, {400, 401, 400, 401}, {1000, 333, 400, 133}};
+    const Case cases[] = {
+        {1200, 900, 400, 300}, {300, 500, 300, 500}, {400, 401, 400, 401}, {1000, 333, 400, 133}};
     for (const auto& c : cases) {
         const platform::Bitmap scaled = scalePickedPicture(gradient(c.width, c.height));
         EXPECT_EQ(scaled.width, c.expectedWidth) << c.width << "x" << c.height;
@@ -47,7 +48,8 @@ TEST(PickedPicture, ScalingSamplesTheNearestPixel) {
 }
 
 TEST(WebAddress, SplitsSchemeHostPathAndArguments) {
-    const WebAddress a = parseWebAddress("https://pay.example.in/PaymentDone/1?order=ORD%2012&amt=50#top");
+    const WebAddress a =
+        parseWebAddress("https://pay.example.in/PaymentDone/1?order=ORD%2012&amt=50#top");
     EXPECT_EQ(a.scheme, "https");
     EXPECT_EQ(a.host, "pay.example.in");
     EXPECT_EQ(a.path, "/PaymentDone/1");

@@ -167,8 +167,7 @@ TEST_F(ScriptedRuns, AFirstStartSignsInPlaysAgainstTheComputerAndUploadsTheProgr
     }
 
     const json account = user("9811122233");
-    EXPECT_EQ(account.value("deviceId", ""),
-              clientDeviceId());
+    EXPECT_EQ(account.value("deviceId", ""), clientDeviceId());
     const json progress = json::parse(account.value("playerProgress", ""), nullptr, false);
     ASSERT_TRUE(progress.is_object()) << account.dump();
     const json cells = progress.value("winMatches", json::array());
@@ -187,8 +186,9 @@ TEST_F(ScriptedRuns, ASignedInUserSeesThePopUpsTheSettingsAndTheResultOfAWin) {
     // Seed 4 gives the user's seat the win in a two-player match against the computer.
     const RunResult result = run("screens_tour.txt", {"--autoplay", "--seed", "4"});
     EXPECT_EQ(result.exitCode, 0) << result.output;
-    for (const char* shot : {"popup_one_button.png", "settings_theme.png", "settings_account.png",
-                             "local_player_selection.png", "popup_two_button.png", "result_offline_win.png"}) {
+    for (const char* shot :
+         {"popup_one_button.png", "settings_theme.png", "settings_account.png",
+          "local_player_selection.png", "popup_two_button.png", "result_offline_win.png"}) {
         EXPECT_TRUE(fs::exists(screenshots() / shot)) << shot;
     }
 }
@@ -239,8 +239,7 @@ TEST_F(ScriptedRuns, AnAccountOfAnotherPhoneMovesHereAfterYesAndTheCode) {
     createAccount("Ravi Kumar", "9833344455", "another-phone");
     const RunResult result = run("device_change.txt");
     EXPECT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_EQ(user("9833344455").value("deviceId", ""),
-              clientDeviceId());
+    EXPECT_EQ(user("9833344455").value("deviceId", ""), clientDeviceId());
 }
 
 TEST_F(ScriptedRuns, ABlockedAccountIsToldToContactUs) {

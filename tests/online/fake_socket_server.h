@@ -18,10 +18,11 @@ struct Emitted {
 // A scripted match server: connections open (on the next frame) only while it is
 // reachable; every emit is recorded with the loop time it left at.
 class FakeSocketServer {
-public:
+  public:
     class Connection : public SocketConnection {
-    public:
-        Connection(FakeSocketServer& server, std::string id) : server_(server), id_(std::move(id)) {}
+      public:
+        Connection(FakeSocketServer& server, std::string id)
+            : server_(server), id_(std::move(id)) {}
         void setHandlers(Handlers handlers) override { handlers_ = std::move(handlers); }
         void open() override {
             ++server_.attempts;
@@ -46,7 +47,7 @@ public:
             if (handlers_.onDisconnect) handlers_.onDisconnect("transport close");
         }
 
-    private:
+      private:
         FakeSocketServer& server_;
         std::string id_;
         Handlers handlers_;
@@ -57,7 +58,8 @@ public:
     SocketConnectionFactory factory() {
         return [this](const std::string& url, const SocketConnectionOptions&) {
             urls.push_back(url);
-            auto connection = std::make_unique<Connection>(*this, "sock" + std::to_string(urls.size()));
+            auto connection =
+                std::make_unique<Connection>(*this, "sock" + std::to_string(urls.size()));
             latest = connection.get();
             return connection;
         };

@@ -182,8 +182,8 @@ class OnlineMatchSandboxTest : public OnlineMatchTest {
             RunUntil([] { return false; }, 1.5);
             // Nothing may have moved in the meantime for the comparison to hold.
             if (!MovedSince(received)) return true;
-            RunUntil(
-                [this] { return manager->currentPlayer != manager->GetPlayerObject(userId); }, 60);
+            RunUntil([this] { return manager->currentPlayer != manager->GetPlayerObject(userId); },
+                     60);
         }
         return false;
     }

@@ -13,7 +13,8 @@ TEST(Protocol, DvForUserTwelveAndFacesSixOneIsThreeXoredBytes) {
     const std::string dv = base64Encode(bytes);
     EXPECT_EQ(XorEncrypt({6, 1}, "12"), dv);
     EXPECT_EQ(XorDecrypt(dv, "12"), (std::vector<int>{6, 1}));
-    EXPECT_EQ(XorDecrypt(XorEncrypt({3, 6, 6, 2, 5}, "user-77"), "user-77"), (std::vector<int>{3, 6, 6, 2, 5}));
+    EXPECT_EQ(XorDecrypt(XorEncrypt({3, 6, 6, 2, 5}, "user-77"), "user-77"),
+              (std::vector<int>{3, 6, 6, 2, 5}));
 }
 
 TEST(Protocol, BadDvGivesNothing) {
@@ -37,7 +38,8 @@ TEST(Protocol, FlagsCountOnlyAsTheIntegerOne) {
         nlohmann::json value;
         bool set;
     };
-    const Case cases[] = {{1, true}, {true, false}, {"1", false}, {2, false}, {1.0, false}, {nullptr, false}};
+    const Case cases[] = {{1, true},  {true, false}, {"1", false},
+                          {2, false}, {1.0, false},  {nullptr, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(readFlag(nlohmann::json{{"isturn", c.value}}, "isturn"), c.set) << c.value.dump();
     }
@@ -49,8 +51,14 @@ TEST(Protocol, NumbersAreReadFromTheirText) {
         nlohmann::json value;
         std::optional<long long> number;
     };
-    const Case cases[] = {{5, 5}, {"5", 5}, {"-3", -3}, {4.0, 4}, {5.5, std::nullopt}, {"5a", std::nullopt},
-                          {"", std::nullopt}, {true, std::nullopt}};
+    const Case cases[] = {{5, 5},
+                          {"5", 5},
+                          {"-3", -3},
+                          {4.0, 4},
+                          {5.5, std::nullopt},
+                          {"5a", std::nullopt},
+                          {"", std::nullopt},
+                          {true, std::nullopt}};
     for (const auto& c : cases) {
         EXPECT_EQ(readNumber(nlohmann::json{{"n", c.value}}, "n"), c.number) << c.value.dump();
     }
@@ -111,14 +119,20 @@ TEST(Protocol, CountdownsBeyondADayGiveNothing) {
 }
 
 nlohmann::json player(std::string id, nlohmann::json isturn, int isWin = 0) {
-    return {{"userId", id},     {"userName", "P" + id}, {"totalLifes", "3"}, {"isturn", isturn},
-            {"isWin", isWin},   {"isStart", 1},         {"tableId", "T1"},   {"status", "Active"},
+    return {{"userId", id},
+            {"userName", "P" + id},
+            {"totalLifes", "3"},
+            {"isturn", isturn},
+            {"isWin", isWin},
+            {"isStart", 1},
+            {"tableId", "T1"},
+            {"status", "Active"},
             {"fourToken", {{{"tokenIndex", 0}, {"position", "5"}}}}};
 }
 
 TEST(Protocol, PlayerArrayNamesTurnHolderWinnerAndStart) {
-    const nlohmann::json arguments = nlohmann::json::array(
-        {nlohmann::json::array({player("1", true), player("2", "1"), player("3", 1, 1), player("4", 1)})});
+    const nlohmann::json arguments = nlohmann::json::array({nlohmann::json::array(
+        {player("1", true), player("2", "1"), player("3", 1, 1), player("4", 1)})});
     auto players = readPlayerObjects(arguments);
     ASSERT_TRUE(players.has_value());
     ASSERT_EQ(players->size(), 4u);
@@ -134,22 +148,28 @@ TEST(Protocol, PlayerArrayNamesTurnHolderWinnerAndStart) {
 TEST(Protocol, PlayerArrayWithAMissingKeyHasNoEffect) {
     nlohmann::json broken = player("1", 1);
     broken.erase("fourToken");
-    EXPECT_FALSE(readPlayerObjects(nlohmann::json::array({nlohmann::json::array({broken})})).has_value());
+    EXPECT_FALSE(
+        readPlayerObjects(nlohmann::json::array({nlohmann::json::array({broken})})).has_value());
     EXPECT_FALSE(readPlayerObjects(nlohmann::json::array({"text"})).has_value());
     EXPECT_FALSE(readPlayerObjects(nlohmann::json::array()).has_value());
 }
 
 TEST(Protocol, PlayerArrayWithATokenNumberBeyondIntHasNoEffect) {
-    for (const char* token : {R"({"tokenIndex":0,"position":18446744077095516160})",
-                              R"({"tokenIndex":0,"position":2147483648})", R"({"tokenIndex":"-2147483649","position":1})",
-                              R"({"tokenIndex":0,"position":1e308})"}) {
+    for (const char* token :
+         {R"({"tokenIndex":0,"position":18446744077095516160})",
+          R"({"tokenIndex":0,"position":2147483648})",
+          R"({"tokenIndex":"-2147483649","position":1})", R"({"tokenIndex":0,"position":1e308})"}) {
         nlohmann::json entry = player("1", 1);
         entry["fourToken"] = nlohmann::json::array({nlohmann::json::parse(token)});
-        EXPECT_FALSE(readPlayerObjects(nlohmann::json::array({nlohmann::json::array({entry})})).has_value()) << token;
+        EXPECT_FALSE(
+            readPlayerObjects(nlohmann::json::array({nlohmann::json::array({entry})})).has_value())
+            << token;
     }
     nlohmann::json widest = player("1", 1);
-    widest["fourToken"] = nlohmann::json::parse(R"([{"tokenIndex":-2147483648,"position":2147483647}])");
-    const auto players = readPlayerObjects(nlohmann::json::array({nlohmann::json::array({widest})}));
+    widest["fourToken"] =
+        nlohmann::json::parse(R"([{"tokenIndex":-2147483648,"position":2147483647}])");
+    const auto players =
+        readPlayerObjects(nlohmann::json::array({nlohmann::json::array({widest})}));
     ASSERT_TRUE(players.has_value());
     EXPECT_EQ((*players)[0].fourToken[0].tokenIndex, -2147483648);
     EXPECT_EQ((*players)[0].fourToken[0].position, 2147483647);
@@ -159,7 +179,8 @@ TEST(Protocol, DiceListWithAFaceBeyondIntGivesNothing) {
     const std::string beyond = "3,2147483648";
     const std::vector<unsigned char> bytes(beyond.begin(), beyond.end());
     std::vector<unsigned char> xored;
-    for (std::size_t i = 0; i < bytes.size(); ++i) xored.push_back(bytes[i] ^ static_cast<unsigned char>('7'));
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        xored.push_back(bytes[i] ^ static_cast<unsigned char>('7'));
     EXPECT_FALSE(XorDecrypt(base64Encode(xored), "7").has_value());
     EXPECT_EQ(XorDecrypt(XorEncrypt({3, 2147483647}, "7"), "7"), (std::vector<int>{3, 2147483647}));
 }
@@ -167,32 +188,38 @@ TEST(Protocol, DiceListWithAFaceBeyondIntGivesNothing) {
 TEST(Protocol, DiceAndMoveResultsOutsideOneToSixAreIgnored) {
     for (int face : {0, 1, 6, 7}) {
         const bool valid = face >= 1 && face <= 6;
-        EXPECT_EQ(readDiceResult(nlohmann::json::array({{{"userId", "7"}, {"diceNumber", face}}})).has_value(), valid);
-        EXPECT_EQ(readTokenMoveResult(
-                      nlohmann::json::array({{{"userId", "7"}, {"tokenIndex", 1}, {"diceNum", face}}}))
+        EXPECT_EQ(readDiceResult(nlohmann::json::array({{{"userId", "7"}, {"diceNumber", face}}}))
                       .has_value(),
                   valid);
+        EXPECT_EQ(
+            readTokenMoveResult(
+                nlohmann::json::array({{{"userId", "7"}, {"tokenIndex", 1}, {"diceNum", face}}}))
+                .has_value(),
+            valid);
     }
     EXPECT_FALSE(readDiceResult(nlohmann::json::array({{{"diceNumber", 3}}})).has_value());
 }
 
 TEST(Protocol, RequestRecordsKeepTheirKeyOrder) {
     SendMessageData message{"12", "12", "m", "Hi", "T1", "12"};
-    EXPECT_EQ(message.toJson().dump(),
-              R"({"from":"12","to":"12","title":"m","desc":"Hi","tableId":"T1","userId":"12","playerType":"Real"})");
+    EXPECT_EQ(
+        message.toJson().dump(),
+        R"({"from":"12","to":"12","title":"m","desc":"Hi","tableId":"T1","userId":"12","playerType":"Real"})");
     PrivateRoomJoinRequest join;
     join.userId = "12";
     join.players = "4";
     join.color = colorText(app::BoardColors::RED);
     join.gameMode = gameModeText(true);
     join.tableId = "5544";
-    EXPECT_EQ(join.toJson().dump(),
-              R"({"userId":"12","roomId":"","players":"4","color":"Red","type":"Real","gameMode":"Quick",)"
-              R"("value":"","tableId":"5544","isFree":"No","playerType":"Real"})");
+    EXPECT_EQ(
+        join.toJson().dump(),
+        R"({"userId":"12","roomId":"","players":"4","color":"Red","type":"Real","gameMode":"Quick",)"
+        R"("value":"","tableId":"5544","isFree":"No","playerType":"Real"})");
     sendjoinRequest_data ask{77, 12, "Asha", "s1", "s2"};
-    EXPECT_EQ(ask.toJson().dump(),
-              R"({"tableIdTOJoin":77,"senderUserId":12,"senderUserName":"Asha","senderSocketId":"s1",)"
-              R"("receiverSocketId":"s2"})");
+    EXPECT_EQ(
+        ask.toJson().dump(),
+        R"({"tableIdTOJoin":77,"senderUserId":12,"senderUserName":"Asha","senderSocketId":"s1",)"
+        R"("receiverSocketId":"s2"})");
 }
 
 }  // namespace

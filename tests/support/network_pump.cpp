@@ -10,8 +10,8 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWaitMs = 5;
 }  // namespace
 
-bool pumpUntil(platform::MainLoop& loop, platform::HttpClient& http, const std::function<bool()>& done,
-               double limitSeconds) {
+bool pumpUntil(platform::MainLoop& loop, platform::HttpClient& http,
+               const std::function<bool()>& done, double limitSeconds) {
     const double end = loop.realtime() + limitSeconds;
     while (!done()) {
         if (loop.realtime() >= end) return false;
@@ -23,7 +23,8 @@ bool pumpUntil(platform::MainLoop& loop, platform::HttpClient& http, const std::
 }
 
 void pumpFor(platform::MainLoop& loop, platform::HttpClient& http, double seconds) {
-    pumpUntil(loop, http, [] { return false; }, seconds);
+    pumpUntil(
+        loop, http, [] { return false; }, seconds);
 }
 
 }  // namespace ludo::test

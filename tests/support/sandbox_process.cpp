@@ -9,11 +9,10 @@
 
 #include <cctype>
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "app/settings/deployment_settings_loader.h"
@@ -47,7 +46,9 @@ size_t appendReply(char* data, size_t size, size_t count, void* user) {
 
 SandboxProcess::SandboxProcess() : SandboxProcess(Options{}) {}
 
-SandboxProcess::SandboxProcess(Options options) : options_(std::move(options)) { start(); }
+SandboxProcess::SandboxProcess(Options options) : options_(std::move(options)) {
+    start();
+}
 
 SandboxProcess::~SandboxProcess() {
     if (pid_ > 0) {
@@ -66,10 +67,12 @@ void SandboxProcess::start() {
     if (dataDir_.empty()) return;
 
     const std::string script = std::string(LUDO_SOURCE_ROOT) + "/sandbox/index.js";
-    std::vector<std::string> args = {"node", script, "--test-mode", "--port-base", "0", "--data-dir", dataDir_};
+    std::vector<std::string> args = {"node", script,       "--test-mode", "--port-base",
+                                     "0",    "--data-dir", dataDir_};
     // setpriv makes the kernel kill the sandbox if this test process dies without its
     // destructor running (a crash, a killed test); it then executes node itself.
-    if (access(kSetpriv, X_OK) == 0) args.insert(args.begin(), {kSetpriv, "--pdeathsig", "KILL", "--"});
+    if (access(kSetpriv, X_OK) == 0)
+        args.insert(args.begin(), {kSetpriv, "--pdeathsig", "KILL", "--"});
     if (options_.https) args.push_back("--https");
     if (!options_.matchServers) args.push_back("--no-match");
     args.insert(args.end(), options_.extraArgs.begin(), options_.extraArgs.end());
@@ -96,8 +99,9 @@ void SandboxProcess::start() {
     reader_ = std::thread([this, fd = pipeFds[0]] { readOutput(fd); });
 
     std::unique_lock lock(mutex_);
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::milliseconds(static_cast<long long>(options_.startSeconds * 1000));
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::milliseconds(static_cast<long long>(options_.startSeconds * 1000));
     std::string readyLine;
     changed_.wait_until(lock, deadline, [&] {
         const auto at = output_.find(kReadyMarker);
@@ -114,7 +118,8 @@ void SandboxProcess::start() {
     for (const auto& [name, value] : ports.items()) {
         // Names are compared without case ("ekGoti" and "ekgoti" are one server).
         if (value.is_number_integer()) ports_[lowerCase(name)] = value.get<int>();
-        if (name == "tournamentHost" && value.is_string()) tournamentHost_ = value.get<std::string>();
+        if (name == "tournamentHost" && value.is_string())
+            tournamentHost_ = value.get<std::string>();
         if (name == "cert" && value.is_string()) certPath_ = value.get<std::string>();
         // The file the admin token was written to (absent with --no-admin); the data
         // directory may be another than ours when extraArgs name one.
@@ -152,7 +157,6 @@ int SandboxProcess::port(const std::string& name) const {
     const auto found = ports_.find(lowerCase(name));
     return found == ports_.end() ? 0 : found->second;
 }
-
 
 std::string SandboxProcess::settingsJson(const SettingsOptions& options) const {
     // Under --https every server of the sandbox, tournament and withdrawals included,
@@ -200,18 +204,21 @@ app::DeploymentSettings SandboxProcess::settings(const SettingsOptions& options)
     return loaded.settings.value_or(app::DeploymentSettings{});
 }
 
-std::optional<std::string> SandboxProcess::admin(const std::string& path, const std::string& body) const {
+std::optional<std::string> SandboxProcess::admin(const std::string& path,
+                                                 const std::string& body) const {
     return adminRequest(body.empty() ? "GET" : "POST", path, body);
 }
 
-bool SandboxProcess::clearFaults() const { return adminRequest("DELETE", "/admin/fault", "").has_value(); }
+bool SandboxProcess::clearFaults() const {
+    return adminRequest("DELETE", "/admin/fault", "").has_value();
+}
 
 std::optional<std::string> SandboxProcess::adminRequest(const char* method, const std::string& path,
                                                         const std::string& body) const {
     CURL* easy = curl_easy_init();
     if (!easy) return std::nullopt;
-    const std::string url =
-        std::string(options_.https ? "https" : "http") + "://127.0.0.1:" + std::to_string(port("account")) + path;
+    const std::string url = std::string(options_.https ? "https" : "http") +
+                            "://127.0.0.1:" + std::to_string(port("account")) + path;
     std::string reply;
     curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
     // Only admin routes get the token; the helper also posts ordinary API requests.

@@ -24,7 +24,7 @@ namespace ludo::test {
 //   auto settings = sandbox.settings({.requestTimeoutSeconds = 1});
 //   sandbox.admin("/admin/fault", R"({"path":"/login","status":500})");
 class SandboxProcess {
-public:
+  public:
     struct Options {
         bool https = false;                  // serve TLS with a self-signed certificate
         bool matchServers = true;            // false: only the account, back-office and web servers
@@ -75,10 +75,11 @@ public:
     // Removes every injected fault ("DELETE /admin/fault").
     bool clearFaults() const;
 
-private:
+  private:
     void start();
     void readOutput(int fd);
-    std::optional<std::string> adminRequest(const char* method, const std::string& path, const std::string& body) const;
+    std::optional<std::string> adminRequest(const char* method, const std::string& path,
+                                            const std::string& body) const;
 
     Options options_;
     std::string dataDir_;

@@ -9,7 +9,7 @@ namespace ludo::test {
 // A test suite that shares one sandbox (account side only) among its tests; each test
 // starts with the sandbox up and its injected faults cleared.
 class SandboxSuite : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { sandbox = new SandboxProcess({.matchServers = false}); }
     static void TearDownTestSuite() {
         delete sandbox;

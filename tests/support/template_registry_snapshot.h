@@ -8,13 +8,13 @@ namespace ludo::test {
 // test registers does not reach the next test. Made a member of a fixture (or a local of
 // a test) before anything is registered.
 class TemplateRegistrySnapshot {
-public:
+  public:
     TemplateRegistrySnapshot() : saved_(platform::TemplateRegistry::instance()) {}
     ~TemplateRegistrySnapshot() { platform::TemplateRegistry::instance() = saved_; }
     TemplateRegistrySnapshot(const TemplateRegistrySnapshot&) = delete;
     TemplateRegistrySnapshot& operator=(const TemplateRegistrySnapshot&) = delete;
 
-private:
+  private:
     platform::TemplateRegistry saved_;
 };
 

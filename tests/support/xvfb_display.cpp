@@ -27,14 +27,15 @@ XvfbDisplay::XvfbDisplay(int cpu) {
             sched_setaffinity(0, sizeof set, &set);
         }
         const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1280x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1280x24",
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
     pollfd wait{fds[0], POLLIN, 0};
     char number[16] = {};
-    if (pid_ > 0 && poll(&wait, 1, kStartMilliseconds) == 1 && read(fds[0], number, sizeof number - 1) > 0) {
+    if (pid_ > 0 && poll(&wait, 1, kStartMilliseconds) == 1 &&
+        read(fds[0], number, sizeof number - 1) > 0) {
         name_ = ":" + std::string(number, std::strcspn(number, "\n"));
     }
     close(fds[0]);

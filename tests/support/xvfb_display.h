@@ -10,7 +10,7 @@ namespace ludo::test {
 // pipe once it is ready), pinned to processor `cpu` when one is given; stopped by the
 // destructor.
 class XvfbDisplay {
-public:
+  public:
     explicit XvfbDisplay(int cpu = -1);
     ~XvfbDisplay();
     XvfbDisplay(const XvfbDisplay&) = delete;
@@ -20,7 +20,7 @@ public:
     // ":N", for DISPLAY.
     const std::string& name() const { return name_; }
 
-private:
+  private:
     pid_t pid_ = -1;
     std::string name_;
 };

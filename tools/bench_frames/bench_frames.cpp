@@ -7,12 +7,10 @@
 // picture, and the peak resident memory. With --verify it compares the headless picture,
 // every N frames, pixel for pixel with a whole redraw.
 
+#include <SDL.h>
 #include <sys/resource.h>
 
-#include <SDL.h>
-
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -112,8 +110,11 @@ std::optional<Figures> playMatch(const Settings& settings, bool windowed) {
     core::rules::SeededRandom random(2024);
     core::MatchServices services;
     services.random = &random;
-    services.hooks.showWinnerScreen = [&figures](const std::vector<std::string>&) { figures.finished = true; };
-    core::InGameManager& manager = core::BuildMatchBoard(scene.root(), scene, gameManager, std::move(services));
+    services.hooks.showWinnerScreen = [&figures](const std::vector<std::string>&) {
+        figures.finished = true;
+    };
+    core::InGameManager& manager =
+        core::BuildMatchBoard(scene.root(), scene, gameManager, std::move(services));
     runner.drawFrame();
     figures.firstFrameMs = millisecondsSince(started);
 
@@ -145,31 +146,42 @@ void report(const Figures& figures, const char* title) {
     for (double t : sorted) total += t;
     const std::size_t frames = sorted.size();
     const double count = static_cast<double>(std::max<std::size_t>(1, frames));
-    const double p95 = sorted.empty() ? 0 : sorted[static_cast<std::size_t>(0.95 * static_cast<double>(frames - 1))];
+    const double p95 =
+        sorted.empty() ? 0
+                       : sorted[static_cast<std::size_t>(0.95 * static_cast<double>(frames - 1))];
     std::printf("%s (%s)\n", title, figures.renderer.c_str());
     std::printf("  time to first frame: %.1f ms\n", figures.firstFrameMs);
-    std::printf("  mean frame time: %.2f ms (drawing %.2f ms, 95th percentile %.2f ms) over %zu frames%s\n",
-                total / count, figures.drawingMs / count, p95, frames, figures.finished ? " (the match ended)" : "");
-    std::printf("  frames shown: %zu of %zu (%.1f %% unchanged, not drawn); %.1f %% of those shown redrew only a part\n",
-                figures.shown, frames, share(frames - figures.shown, frames), share(figures.partial, figures.shown));
+    std::printf(
+        "  mean frame time: %.2f ms (drawing %.2f ms, 95th percentile %.2f ms) over %zu frames%s\n",
+        total / count, figures.drawingMs / count, p95, frames,
+        figures.finished ? " (the match ended)" : "");
+    std::printf(
+        "  frames shown: %zu of %zu (%.1f %% unchanged, not drawn); %.1f %% of those shown redrew "
+        "only a part\n",
+        figures.shown, frames, share(frames - figures.shown, frames),
+        share(figures.partial, figures.shown));
     std::printf("  mean drawing of a frame shown: %.2f ms\n",
                 figures.drawingMs / static_cast<double>(std::max<std::size_t>(1, figures.shown)));
     if (figures.compared > 0) {
-        std::printf("  verify: %zu frames compared with a whole redraw, %zu differ\n", figures.compared,
-                    figures.differing);
+        std::printf("  verify: %zu frames compared with a whole redraw, %zu differ\n",
+                    figures.compared, figures.differing);
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli("Frame benchmark: a self-playing offline match, headless software and GPU-style rendering");
+    CLI::App cli(
+        "Frame benchmark: a self-playing offline match, headless software and GPU-style rendering");
     Settings settings;
     bool gpu = true;
-    cli.add_option("--frames", settings.frames, "frames to run after the first")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", settings.frames, "frames to run after the first")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--players", settings.players, "players in the match")->check(CLI::Range(2, 4));
-    cli.add_option("--screenshot", settings.screenshot, "write the last headless frame to this PNG");
-    cli.add_option("--verify", settings.verifyEvery, "every N frames, compare the picture with a whole redraw")
+    cli.add_option("--screenshot", settings.screenshot,
+                   "write the last headless frame to this PNG");
+    cli.add_option("--verify", settings.verifyEvery,
+                   "every N frames, compare the picture with a whole redraw")
         ->check(CLI::PositiveNumber);
     cli.add_flag("!--no-gpu", gpu, "skip the match drawn by the GPU-style renderer");
     CLI11_PARSE(cli, argc, argv);
@@ -181,7 +193,8 @@ int main(int argc, char** argv) {
     report(*software, "headless, SDL's software renderer");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("  peak resident memory: %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("  peak resident memory: %.1f MiB\n",
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
 
     if (gpu) {
         // A window of the offscreen video driver needs no display; a set SDL_VIDEODRIVER wins.

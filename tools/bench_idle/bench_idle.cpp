@@ -7,7 +7,6 @@
 #include <stdlib.h>
 
 #include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -42,33 +41,41 @@ struct Setup {
     double matchSettleSeconds = 25;
 };
 
-void sleepFor(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+void sleepFor(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
 
 // An account the sandbox knows, as a returning user's.
 bool createAccount(const test::SandboxProcess& sandbox) {
-    const nlohmann::json signUp = {{"name", "Idle Bench"}, {"mobile", kMobile}, {"referalCode", ""}, {"deviceId", ""}};
+    const nlohmann::json signUp = {
+        {"name", "Idle Bench"}, {"mobile", kMobile}, {"referalCode", ""}, {"deviceId", ""}};
     const nlohmann::json verify = {{"mobile", kMobile}, {"otp", kCode}};
     return sandbox.admin("/signUp", signUp.dump()) && sandbox.admin("/OtpVerify", verify.dump());
 }
 
 // Signs the account in on a data folder with a headless script run.
-bool signIn(const Setup& setup, const fs::path& work, const std::string& settings, const fs::path& dataDir) {
+bool signIn(const Setup& setup, const fs::path& work, const std::string& settings,
+            const fs::path& dataDir) {
     const fs::path script = work / "sign_in.txt";
-    std::ofstream(script) << "wait-for \"Sign in with your mobile number\" 15\nwait 1\ntap Bg/Mobile\n"
-                          << "type \"" << kMobile << "\"\ntap Login/Submit\n"
-                          << "wait-for \"Please type verification code sent\" 15\nwait 1\n"
-                          << "type \"" << kCode << "\"\ntap OTP_Verification/Submit\n"
-                          << "wait-for \"Idle Bench\" 15\n";
-    const std::vector<std::string> arguments = {"--headless", "--script", script.string(), "--settings", settings,
-                                                "--data-dir", dataDir.string()};
+    std::ofstream(script)
+        << "wait-for \"Sign in with your mobile number\" 15\nwait 1\ntap Bg/Mobile\n"
+        << "type \"" << kMobile << "\"\ntap Login/Submit\n"
+        << "wait-for \"Please type verification code sent\" 15\nwait 1\n"
+        << "type \"" << kCode << "\"\ntap OTP_Verification/Submit\n"
+        << "wait-for \"Idle Bench\" 15\n";
+    const std::vector<std::string> arguments = {"--headless",    "--script", script.string(),
+                                                "--settings",    settings,   "--data-dir",
+                                                dataDir.string()};
     return bench::runToEnd(setup.client, arguments, (work / "sign_in.log").string(), 60) == 0;
 }
 
-std::optional<bench::IdleFigures> measure(const Setup& setup, const Scenario& scenario, const fs::path& work,
-                                          const std::string& display, int index) {
+std::optional<bench::IdleFigures> measure(const Setup& setup, const Scenario& scenario,
+                                          const fs::path& work, const std::string& display,
+                                          int index) {
     const std::string stem = "scenario" + std::to_string(index);
-    bench::ClientRun run({setup.client, scenario.arguments, display, (work / (stem + ".frames")).string(),
-                          (work / (stem + ".log")).string(), setup.cpu, setup.renderDriver});
+    bench::ClientRun run({setup.client, scenario.arguments, display,
+                          (work / (stem + ".frames")).string(), (work / (stem + ".log")).string(),
+                          setup.cpu, setup.renderDriver});
     if (!run.started()) return std::nullopt;
     sleepFor(scenario.settleSeconds);
     if (!run.running()) return std::nullopt;
@@ -84,11 +91,15 @@ std::optional<bench::IdleFigures> measure(const Setup& setup, const Scenario& sc
 
 int main(int argc, char** argv) {
     Setup setup;
-    CLI::App cli("Idle benchmark: the windowed client left alone on static screens under its own Xvfb");
+    CLI::App cli(
+        "Idle benchmark: the windowed client left alone on static screens under its own Xvfb");
     cli.add_option("--client", setup.client, "the client binary");
-    cli.add_option("--seconds", setup.seconds, "length of each measuring window")->check(CLI::Range(10.0, 600.0));
-    cli.add_option("--cpu", setup.cpu, "processor the client is pinned to (Xvfb takes the next one)");
-    cli.add_option("--renderer", setup.renderDriver, "SDL_RENDER_DRIVER for the client (default: SDL's choice)");
+    cli.add_option("--seconds", setup.seconds, "length of each measuring window")
+        ->check(CLI::Range(10.0, 600.0));
+    cli.add_option("--cpu", setup.cpu,
+                   "processor the client is pinned to (Xvfb takes the next one)");
+    cli.add_option("--renderer", setup.renderDriver,
+                   "SDL_RENDER_DRIVER for the client (default: SDL's choice)");
     cli.add_option("--match-settle", setup.matchSettleSeconds,
                    "seconds the computer seats get before the user's throw is awaited");
     CLI11_PARSE(cli, argc, argv);
@@ -103,12 +114,14 @@ int main(int argc, char** argv) {
     }
     test::SandboxProcess sandbox;
     if (!sandbox.ready() || !createAccount(sandbox)) {
-        std::fprintf(stderr, "bench_idle: the sandbox did not start\n%s\n", sandbox.output().c_str());
+        std::fprintf(stderr, "bench_idle: the sandbox did not start\n%s\n",
+                     sandbox.output().c_str());
         return 1;
     }
     const std::string settings = sandbox.writeSettingsFile({});
     if (!signIn(setup, work, settings, work / "signed_in")) {
-        std::fprintf(stderr, "bench_idle: signing in failed, see %s\n", (work / "sign_in.log").c_str());
+        std::fprintf(stderr, "bench_idle: signing in failed, see %s\n",
+                     (work / "sign_in.log").c_str());
         return 1;
     }
 
@@ -125,20 +138,23 @@ int main(int argc, char** argv) {
          setup.matchSettleSeconds},
     };
 
-    std::printf("bench_idle: windowed client on Xvfb %s, pinned to processor %d, %.0f s per screen\n",
-                display.name().c_str(), setup.cpu, setup.seconds);
+    std::printf(
+        "bench_idle: windowed client on Xvfb %s, pinned to processor %d, %.0f s per screen\n",
+        display.name().c_str(), setup.cpu, setup.seconds);
     std::printf("%-38s %10s %10s %10s  %s\n", "screen", "CPU %", "frames/s", "wakes/s", "renderer");
     bool allMeasured = true;
     for (std::size_t i = 0; i < scenarios.size(); ++i) {
-        const auto figures = measure(setup, scenarios[i], work, display.name(), static_cast<int>(i));
+        const auto figures =
+            measure(setup, scenarios[i], work, display.name(), static_cast<int>(i));
         if (!figures) {
             std::printf("%-38s did not run, see %s\n", scenarios[i].name.c_str(), work.c_str());
             allMeasured = false;
             continue;
         }
         const double wall = figures->wallSeconds;
-        std::printf("%-38s %10.2f %10.2f %10.2f  %s\n", scenarios[i].name.c_str(), 100 * figures->cpuSeconds / wall,
-                    figures->framesShown / wall, figures->wakeUps / wall, figures->renderer.c_str());
+        std::printf("%-38s %10.2f %10.2f %10.2f  %s\n", scenarios[i].name.c_str(),
+                    100 * figures->cpuSeconds / wall, figures->framesShown / wall,
+                    figures->wakeUps / wall, figures->renderer.c_str());
     }
     if (allMeasured) fs::remove_all(work);
     return allMeasured ? 0 : 1;

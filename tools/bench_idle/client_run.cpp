@@ -57,11 +57,12 @@ void pinTo(int cpu) {
 }  // namespace
 
 double monotonicNow() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-int runToEnd(const std::string& binary, std::vector<std::string> arguments, const std::string& logFile,
-             double limitSeconds) {
+int runToEnd(const std::string& binary, std::vector<std::string> arguments,
+             const std::string& logFile, double limitSeconds) {
     const pid_t pid = fork();
     if (pid < 0) return -1;
     if (pid == 0) {
@@ -78,14 +79,19 @@ ClientRun::ClientRun(Options options) : options_(std::move(options)) {
     pinTo(options_.cpu);
     setenv("DISPLAY", options_.display.c_str(), 1);
     setenv("LUDO_FRAME_LOG", options_.frameLog.c_str(), 1);
-    if (!options_.renderDriver.empty()) setenv("SDL_RENDER_DRIVER", options_.renderDriver.c_str(), 1);
+    if (!options_.renderDriver.empty())
+        setenv("SDL_RENDER_DRIVER", options_.renderDriver.c_str(), 1);
     sendOutputTo(options_.logFile);
     execute(options_.binary, options_.arguments);
 }
 
-ClientRun::~ClientRun() { stop(); }
+ClientRun::~ClientRun() {
+    stop();
+}
 
-bool ClientRun::running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+bool ClientRun::running() {
+    return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0;
+}
 
 double ClientRun::cpuSeconds() const {
     std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");

@@ -19,7 +19,7 @@ struct IdleFigures {
 // The client binary started on a display with a frame log, pinned to one processor; the
 // destructor ends it if `finish` was not called.
 class ClientRun {
-public:
+  public:
     struct Options {
         std::string binary;
         std::vector<std::string> arguments;
@@ -43,7 +43,7 @@ public:
     // [from, to] on the monotonic clock.
     IdleFigures finish(double from, double to, double cpuAtFrom, double cpuAtTo);
 
-private:
+  private:
     void stop();
 
     Options options_;
@@ -52,8 +52,8 @@ private:
 
 // Runs the client to its end (a headless script run); its exit code, or -1 when it could
 // not start or ran past `limitSeconds`.
-int runToEnd(const std::string& binary, std::vector<std::string> arguments, const std::string& logFile,
-             double limitSeconds);
+int runToEnd(const std::string& binary, std::vector<std::string> arguments,
+             const std::string& logFile, double limitSeconds);
 
 // Seconds on the monotonic clock, as the client's frame log writes them.
 double monotonicNow();

@@ -43,7 +43,8 @@ void BM_MovableTokens(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const Position& p = positions[i++ % positions.size()];
-        benchmark::DoNotOptimize(MovableTokens(p.board.seats[static_cast<std::size_t>(p.seat)], p.value));
+        benchmark::DoNotOptimize(
+            MovableTokens(p.board.seats[static_cast<std::size_t>(p.seat)], p.value));
     }
     state.SetItemsProcessed(state.iterations());
 }

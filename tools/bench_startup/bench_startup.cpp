@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -54,8 +53,10 @@ std::optional<Sample> runOnce(const std::vector<std::string>& command, int cpu) 
     }
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    const double elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return Sample{elapsed, static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
@@ -78,7 +79,9 @@ int main(int argc, char** argv) {
     std::string font = LUDO_SOURCE_ROOT "/assets/fonts/DejaVuSans.ttf";
     int runs = 15;
     int cpu = 7;
-    CLI::App cli("Start-up benchmark: the client's start to its first frame and exit beside an empty SDL2 program");
+    CLI::App cli(
+        "Start-up benchmark: the client's start to its first frame and exit beside an empty SDL2 "
+        "program");
     cli.add_option("--client", client, "the client binary");
     cli.add_option("--runs", runs, "runs of each program")->check(CLI::Range(1, 1000));
     cli.add_option("--cpu", cpu, "processor the programs run on");
@@ -93,8 +96,8 @@ int main(int argc, char** argv) {
     std::vector<Program> programs = {
         {"empty SDL2 + SDL2_ttf program", {empty, font}, {}},
         {"client, headless offline match",
-         {client, "--headless", "--offline-match", "4", "--seed", "1", "--data-dir", (work / "data").string(),
-          "--script", script.string()},
+         {client, "--headless", "--offline-match", "4", "--seed", "1", "--data-dir",
+          (work / "data").string(), "--script", script.string()},
          {}},
     };
     // Taking turns spreads any change in the machine's load over both programs alike.
@@ -113,13 +116,14 @@ int main(int argc, char** argv) {
     std::printf("bench_startup: medians of %d runs each, pinned to processor %d\n", runs, cpu);
     std::printf("%-34s %14s %14s\n", "", "start to exit", "peak memory");
     for (const Program& program : programs) {
-        std::printf("%-34s %11.1f ms %10.1f MiB\n", program.name.c_str(), medianOf(program, &Sample::milliseconds),
-                    medianOf(program, &Sample::peakMiB));
+        std::printf("%-34s %11.1f ms %10.1f MiB\n", program.name.c_str(),
+                    medianOf(program, &Sample::milliseconds), medianOf(program, &Sample::peakMiB));
     }
     const Program& yardstick = programs[0];
     const Program& measured = programs[1];
-    std::printf("%-34s %13.2fx %13.2fx\n", "client / empty program",
-                medianOf(measured, &Sample::milliseconds) / medianOf(yardstick, &Sample::milliseconds),
-                medianOf(measured, &Sample::peakMiB) / medianOf(yardstick, &Sample::peakMiB));
+    std::printf(
+        "%-34s %13.2fx %13.2fx\n", "client / empty program",
+        medianOf(measured, &Sample::milliseconds) / medianOf(yardstick, &Sample::milliseconds),
+        medianOf(measured, &Sample::peakMiB) / medianOf(yardstick, &Sample::peakMiB));
     return 0;
 }

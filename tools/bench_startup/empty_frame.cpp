@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (SDL_Init(SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) return 1;
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = picture ? SDL_CreateSoftwareRenderer(picture) : nullptr;
     TTF_Font* font = TTF_OpenFont(argv[1], 64);
     if (!renderer || !font) return 1;

@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv) {
     ludo::sim::SimOptions options;
-    if (const std::optional<int> exitCode = ludo::sim::ParseSimOptions(argc, argv, options)) return *exitCode;
+    if (const std::optional<int> exitCode = ludo::sim::ParseSimOptions(argc, argv, options))
+        return *exitCode;
     const ludo::sim::SimResult result = ludo::sim::RunSimulation(options);
     if (options.json) {
         std::cout << ludo::sim::JsonReport(options, result) << "\n";

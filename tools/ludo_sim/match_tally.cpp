@@ -16,7 +16,8 @@ std::size_t PlayerOf(const std::vector<int>& seats, int seat) {
 
 MatchTally::MatchTally(const SimOptions& options) {
     for (SeatPolicy policy : options.policies) {
-        seats.push_back({policy, 0, std::vector<int>(static_cast<std::size_t>(options.players), 0)});
+        seats.push_back(
+            {policy, 0, std::vector<int>(static_cast<std::size_t>(options.players), 0)});
     }
 }
 

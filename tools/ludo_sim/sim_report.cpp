@@ -1,9 +1,8 @@
 #include "sim_report.h"
 
 #include <iomanip>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace ludo::sim {
 
@@ -31,17 +30,19 @@ std::string JsonReport(const SimOptions& options, const SimResult& result) {
 std::string TextReport(const SimOptions& options, const SimResult& result) {
     std::ostringstream out;
     out << options.games << " matches, " << options.players << " players, seed " << options.seed;
-    if (options.threads > 0) out << ", " << options.threads << " threads, one random source per match";
+    if (options.threads > 0)
+        out << ", " << options.threads << " threads, one random source per match";
     out << "\n";
     for (std::size_t player = 0; player < result.seats.size(); ++player) {
         const SeatResult& seat = result.seats[player];
         const double share = options.games > 0 ? 100.0 * seat.wins / options.games : 0.0;
-        out << "player " << player << " (" << PolicyName(seat.policy) << "): " << seat.wins << " wins ("
-            << std::fixed << std::setprecision(1) << share << " %), places";
+        out << "player " << player << " (" << PolicyName(seat.policy) << "): " << seat.wins
+            << " wins (" << std::fixed << std::setprecision(1) << share << " %), places";
         for (int count : seat.places) out << " " << count;
         out << "\n";
     }
-    out << std::fixed << std::setprecision(2) << "mean turns per match: " << result.meanTurns << "\n"
+    out << std::fixed << std::setprecision(2) << "mean turns per match: " << result.meanTurns
+        << "\n"
         << "captures: " << result.captures << "\n"
         << std::setprecision(0) << "matches per second: " << result.matchesPerSecond << "\n";
     return out.str();

@@ -26,7 +26,7 @@ constexpr int kTurnLimit = 100000;
 
 // Plays matches with the policies of the options. Each thread has its own.
 class MatchPlayer {
-public:
+  public:
     explicit MatchPlayer(const SimOptions& options) : options_(options), ai_(options.aiTable) {}
 
     // Plays one match to its end and counts it.
@@ -35,20 +35,22 @@ public:
         const std::array<TurnPolicy*, kSeatCount> policies = PoliciesBySeat(match.playerSeats());
         for (int turn = 0; turn < kTurnLimit && !match.isGameEnded(); ++turn) {
             const int seat = match.currentPlayer().value_or(0);
-            const core::rules::TurnReport report = match.PlayTurn(*policies[static_cast<std::size_t>(seat)]);
+            const core::rules::TurnReport report =
+                match.PlayTurn(*policies[static_cast<std::size_t>(seat)]);
             tally.captures += static_cast<long long>(report.landing.captured.size());
             ++tally.turns;
         }
         tally.AddPlaces(match);
     }
 
-private:
+  private:
     // The policy of each seat slot; player p sits in seat slot seats[p].
     std::array<TurnPolicy*, kSeatCount> PoliciesBySeat(const std::vector<int>& seats) {
         std::array<TurnPolicy*, kSeatCount> bySeat;
         bySeat.fill(&any_);
         for (std::size_t player = 0; player < seats.size(); ++player) {
-            if (options_.policies[player] == SeatPolicy::Ai) bySeat[static_cast<std::size_t>(seats[player])] = &ai_;
+            if (options_.policies[player] == SeatPolicy::Ai)
+                bySeat[static_cast<std::size_t>(seats[player])] = &ai_;
         }
         return bySeat;
     }
@@ -112,7 +114,8 @@ MatchTally PlayOnThreads(const SimOptions& options) {
 
 SimResult RunSimulation(const SimOptions& options) {
     const auto started = std::chrono::steady_clock::now();
-    const MatchTally tally = options.threads > 0 ? PlayOnThreads(options) : PlayFromOneSource(options);
+    const MatchTally tally =
+        options.threads > 0 ? PlayOnThreads(options) : PlayFromOneSource(options);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
 
     SimResult result;

@@ -2,16 +2,15 @@
 // "bench" with the same argument, then prints the connect time, the median and 99th
 // percentile round trip and the resident memory of the idle connected client.
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include "platform/loop/main_loop.h"
 #include "platform/loop/real_time_loop_driver.h"
@@ -42,7 +41,8 @@ long residentKilobytes() {
 }
 
 std::int64_t percentile(const std::vector<std::int64_t>& sorted, double fraction) {
-    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
+    const auto index =
+        static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
     return sorted[index];
 }
 
@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Socket.IO client round-trip benchmark"};
     std::string url;
     int rounds = 1000;
-    app.add_option("--url", url, "Socket.IO server, e.g. http://127.0.0.1:3002/socket.io/")->required();
+    app.add_option("--url", url, "Socket.IO server, e.g. http://127.0.0.1:3002/socket.io/")
+        ->required();
     app.add_option("--rounds", rounds, "measured round trips")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
@@ -73,8 +74,10 @@ int main(int argc, char** argv) {
 
     const auto opened = Clock::now();
     client.open();
-    if (!driver.runUntil([&] { return client.isConnected() || !error.empty(); }, kPatience) || !error.empty()) {
-        std::cerr << "sio-bench: cannot connect to " << url << ": " << (error.empty() ? "time-out" : error) << "\n";
+    if (!driver.runUntil([&] { return client.isConnected() || !error.empty(); }, kPatience) ||
+        !error.empty()) {
+        std::cerr << "sio-bench: cannot connect to " << url << ": "
+                  << (error.empty() ? "time-out" : error) << "\n";
         return 1;
     }
     const auto connectMs = std::chrono::duration<double, std::milli>(Clock::now() - opened).count();
@@ -83,12 +86,15 @@ int main(int argc, char** argv) {
     for (int sequence = 0; sequence < kWarmUpRounds + rounds; ++sequence) {
         const auto sent = Clock::now();
         client.emit("bench", benchArgument(sequence));
-        if (!driver.runUntil([&] { return answered == sequence || !error.empty(); }, kPatience) || !error.empty()) {
-            std::cerr << "sio-bench: round " << sequence << " failed: " << (error.empty() ? "time-out" : error) << "\n";
+        if (!driver.runUntil([&] { return answered == sequence || !error.empty(); }, kPatience) ||
+            !error.empty()) {
+            std::cerr << "sio-bench: round " << sequence
+                      << " failed: " << (error.empty() ? "time-out" : error) << "\n";
             return 1;
         }
         if (sequence >= kWarmUpRounds) {
-            roundTrips.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - sent).count());
+            roundTrips.push_back(
+                std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - sent).count());
         }
     }
     const long rssKb = residentKilobytes();

@@ -10,8 +10,7 @@ struct CoupanData {
     JsonText couponCode;
 
     nlohmann::ordered_json toJson() const {
-        return {{"userId", api::toJson(userId)},
-                {"couponCode", api::toJson(couponCode)}};
+        return {{"userId", api::toJson(userId)}, {"couponCode", api::toJson(couponCode)}};
     }
 };
 

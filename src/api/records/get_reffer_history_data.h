@@ -10,8 +10,7 @@ struct GetRefferHistoryData {
     JsonText type;
 
     nlohmann::ordered_json toJson() const {
-        return {{"userId", api::toJson(userId)},
-                {"type", api::toJson(type)}};
+        return {{"userId", api::toJson(userId)}, {"type", api::toJson(type)}};
     }
 };
 

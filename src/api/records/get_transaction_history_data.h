@@ -8,9 +8,7 @@ namespace ludo::api {
 struct GetTransactionHistoryData {
     JsonText userId;
 
-    nlohmann::ordered_json toJson() const {
-        return {{"userId", api::toJson(userId)}};
-    }
+    nlohmann::ordered_json toJson() const { return {{"userId", api::toJson(userId)}}; }
 };
 
 }  // namespace ludo::api

@@ -10,8 +10,7 @@ struct OTPData {
     JsonText otp;
 
     nlohmann::ordered_json toJson() const {
-        return {{"mobile", api::toJson(mobile)},
-                {"otp", api::toJson(otp)}};
+        return {{"mobile", api::toJson(mobile)}, {"otp", api::toJson(otp)}};
     }
 };
 

@@ -11,8 +11,7 @@ struct ProgressData {
     JsonText playerProgress;
 
     nlohmann::ordered_json toJson() const {
-        return {{"userId", api::toJson(userId)},
-                {"playerProgress", api::toJson(playerProgress)}};
+        return {{"userId", api::toJson(userId)}, {"playerProgress", api::toJson(playerProgress)}};
     }
 };
 

@@ -13,10 +13,9 @@ struct RegistrationData {
     DeviceDetails device;
 
     nlohmann::ordered_json toJson() const {
-        nlohmann::ordered_json body = {
-            {"name", api::toJson(name)},
-            {"mobile", api::toJson(mobile)},
-            {"referalCode", api::toJson(referalCode)}};
+        nlohmann::ordered_json body = {{"name", api::toJson(name)},
+                                       {"mobile", api::toJson(mobile)},
+                                       {"referalCode", api::toJson(referalCode)}};
         device.appendTo(body);
         return body;
     }

@@ -13,10 +13,9 @@ struct UpdateDeviceIdData {
     DeviceDetails device;
 
     nlohmann::ordered_json toJson() const {
-        nlohmann::ordered_json body = {
-            {"email", api::toJson(email)},
-            {"password", api::toJson(password)},
-            {"LoginType", api::toJson(LoginType)}};
+        nlohmann::ordered_json body = {{"email", api::toJson(email)},
+                                       {"password", api::toJson(password)},
+                                       {"LoginType", api::toJson(LoginType)}};
         device.appendTo(body);
         return body;
     }

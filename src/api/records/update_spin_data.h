@@ -4,7 +4,8 @@
 
 namespace ludo::api {
 
-// Body of ClaimSpinPrice, which no screen sends. Members are sent in this order; unset ones as null.
+// Body of ClaimSpinPrice, which no screen sends. Members are sent in this order; unset ones as
+// null.
 struct UpdateSpinData {
     JsonText userId;
     JsonText userName;

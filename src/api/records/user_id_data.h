@@ -4,13 +4,12 @@
 
 namespace ludo::api {
 
-// Body of GetKycDetails, GetplayerProgressData and UpdateReferBalance. Members are sent in this order; unset ones as null.
+// Body of GetKycDetails, GetplayerProgressData and UpdateReferBalance. Members are sent in this
+// order; unset ones as null.
 struct UserIdData {
     JsonText userId;
 
-    nlohmann::ordered_json toJson() const {
-        return {{"userId", api::toJson(userId)}};
-    }
+    nlohmann::ordered_json toJson() const { return {{"userId", api::toJson(userId)}}; }
 };
 
 }  // namespace ludo::api

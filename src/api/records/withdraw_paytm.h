@@ -4,7 +4,8 @@
 
 namespace ludo::api {
 
-// Body of the Paytm withdrawal, which no screen sends. Members are sent in this order; unset ones as null.
+// Body of the Paytm withdrawal, which no screen sends. Members are sent in this order; unset ones
+// as null.
 struct WithdrawPaytm {
     JsonText userId;
     JsonText withdrawAmount;

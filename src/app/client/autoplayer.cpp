@@ -10,7 +10,8 @@
 namespace ludo::app::client {
 
 Autoplayer::Autoplayer(platform::Scene& scene) : scene_(scene) {
-    platform::MainLoop::current().every(kThinkSeconds, [this] { act(); }, life_.watch());
+    platform::MainLoop::current().every(
+        kThinkSeconds, [this] { act(); }, life_.watch());
 }
 
 void Autoplayer::act() {
@@ -23,11 +24,13 @@ void Autoplayer::act() {
         return;
     }
     bool anyMarked = false;
-    for (core::TokenScript* token : seat->tokens) anyMarked = anyMarked || (token && token->canMoveThisToken);
+    for (core::TokenScript* token : seat->tokens)
+        anyMarked = anyMarked || (token && token->canMoveThisToken);
     if (!anyMarked) return;
     core::TokenScript* chosen = nullptr;
     if (auto* ai = core::AIManager::instance) {
-        chosen = ai->GetBestTokenToMove(ai->GetTokenStats(*seat, seat->diceResult), *seat, seat->diceResult);
+        chosen = ai->GetBestTokenToMove(ai->GetTokenStats(*seat, seat->diceResult), *seat,
+                                        seat->diceResult);
     }
     if (!chosen || !chosen->canMoveThisToken) {
         for (core::TokenScript* token : seat->tokens) {

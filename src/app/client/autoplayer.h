@@ -10,12 +10,12 @@ namespace ludo::app::client {
 // computer opponent's choices: taps the dice when it may be thrown, then the token the
 // computer would move. For demonstrations, soak runs and scripts.
 class Autoplayer : public platform::Behaviour {
-public:
+  public:
     static constexpr double kThinkSeconds = 0.4;
 
     explicit Autoplayer(platform::Scene& scene);
 
-private:
+  private:
     void act();
 
     platform::Scene& scene_;

@@ -54,7 +54,8 @@ struct ClientApp::Services {
     platform::LifeToken life;
 };
 
-ClientApp::ClientApp(ClientOptions options) : options_(std::move(options)), services_(std::make_unique<Services>()) {}
+ClientApp::ClientApp(ClientOptions options)
+    : options_(std::move(options)), services_(std::make_unique<Services>()) {}
 
 ClientApp::~ClientApp() {
     // The scenes and their screens go before the services they use.
@@ -69,7 +70,8 @@ ClientApp::~ClientApp() {
 }
 
 bool ClientApp::loadSettings() {
-    const std::string file = options_.settingsFile.empty() ? std::string(LUDO_DEFAULT_SETTINGS) : options_.settingsFile;
+    const std::string file =
+        options_.settingsFile.empty() ? std::string(LUDO_DEFAULT_SETTINGS) : options_.settingsFile;
     auto loaded = DeploymentSettingsLoader::loadFile(file);
     if (!loaded.settings) {
         std::cerr << "Cannot use the settings file " << file << ": " << loaded.error << "\n";
@@ -106,9 +108,12 @@ ControllerHooks serverHooks(api::WebServices& web, platform::LifeWatch life) {
         web.SendRequest(api::RequestType::UpdatePlayerProgressData, body, true, true, nullptr);
     };
     hooks.fetchSocialLinks = [&web, life] {
-        api::SocialLinkFetch::Start(web, [](const api::social_link& links) {
-            if (auto* game = GlobalGameManager::instance) game->social_link_ = links;
-        }, life);
+        api::SocialLinkFetch::Start(
+            web,
+            [](const api::social_link& links) {
+                if (auto* game = GlobalGameManager::instance) game->social_link_ = links;
+            },
+            life);
     };
     hooks.fetchPaymentGateways = [&web, life] {
         api::PaymentGatewayFetch::Start(
@@ -116,9 +121,12 @@ ControllerHooks serverHooks(api::WebServices& web, platform::LifeWatch life) {
             [](const api::PaymentGatewayChoice& choice) {
                 auto* game = GlobalGameManager::instance;
                 if (!game) return;
-                if (choice.paymentgateway_url) game->paymentgateway_url = *choice.paymentgateway_url;
-                if (choice.paymentgateway_menualupi) game->paymentgateway_menualupi = *choice.paymentgateway_menualupi;
-                if (choice.paymentgateway_barcodeurl) game->paymentgateway_barcodeurl = *choice.paymentgateway_barcodeurl;
+                if (choice.paymentgateway_url)
+                    game->paymentgateway_url = *choice.paymentgateway_url;
+                if (choice.paymentgateway_menualupi)
+                    game->paymentgateway_menualupi = *choice.paymentgateway_menualupi;
+                if (choice.paymentgateway_barcodeurl)
+                    game->paymentgateway_barcodeurl = *choice.paymentgateway_barcodeurl;
             },
             [](std::optional<platform::Picture> barcode) {
                 if (auto* game = GlobalGameManager::instance; game && barcode) {
@@ -131,15 +139,18 @@ ControllerHooks serverHooks(api::WebServices& web, platform::LifeWatch life) {
         auto* game = GlobalGameManager::instance;
         if (!game) return;
         const std::string userId = game->playerPersonalDetails.userId;
-        api::ReferralCountFetch::Start(web, userId, [](std::int32_t count) {
-            GlobalGameManager::total_referal_count = count;
-        }, life);
-        api::TransactionTotalFetch::Start(web, userId, [](const api::TransactionTotals& totals) {
-            GlobalGameManager::total_ref_earning = totals.total_ref_earning;
-            GlobalGameManager::total__earning = totals.total__earning;
-            GlobalGameManager::total__deposit = totals.total__deposit;
-            GlobalGameManager::total__withdraw = totals.total__withdraw;
-        }, life);
+        api::ReferralCountFetch::Start(
+            web, userId, [](std::int32_t count) { GlobalGameManager::total_referal_count = count; },
+            life);
+        api::TransactionTotalFetch::Start(
+            web, userId,
+            [](const api::TransactionTotals& totals) {
+                GlobalGameManager::total_ref_earning = totals.total_ref_earning;
+                GlobalGameManager::total__earning = totals.total__earning;
+                GlobalGameManager::total__deposit = totals.total__deposit;
+                GlobalGameManager::total__withdraw = totals.total__withdraw;
+            },
+            life);
     };
     return hooks;
 }
@@ -163,9 +174,11 @@ int ClientApp::run() {
     if (!loadSettings() || !openStore()) return 2;
     Services& s = *services_;
 
-    s.http = std::make_unique<platform::HttpClient>(platform::HttpClient::Options{settings_.caFile});
+    s.http =
+        std::make_unique<platform::HttpClient>(platform::HttpClient::Options{settings_.caFile});
     s.http->pollEachFrame(loop_);
-    s.reachability = std::make_unique<platform::InterfaceReachability>(settings_.allServersOnLoopback());
+    s.reachability =
+        std::make_unique<platform::InterfaceReachability>(settings_.allServersOnLoopback());
     s.web = std::make_unique<api::WebServices>(settings_, *s.http, *s.reachability, loop_);
 
     platform::sdl::DesktopOptions desktop;
@@ -176,7 +189,9 @@ int ClientApp::run() {
     // Headless runs go faster than the clock, except while a request is out or a match
     // server connection exists, so that time-outs and server timings stay true.
     desktop.fastForward = options_.headless;
-    desktop.networkBusy = [&s] { return s.http->pendingCount() > 0 || online::SocketController::instance != nullptr; };
+    desktop.networkBusy = [&s] {
+        return s.http->pendingCount() > 0 || online::SocketController::instance != nullptr;
+    };
     s.runner = std::make_unique<platform::sdl::DesktopRunner>(loop_, scene_, desktop);
     if (!s.runner->ok()) {
         std::cerr << "Cannot start the display: " << s.runner->error() << "\n";
@@ -199,13 +214,17 @@ int ClientApp::run() {
     } else {
         s.clipboard = std::make_unique<platform::SdlClipboard>();
     }
-    s.shareSheet = std::make_unique<platform::ClipboardShareSheet>(*s.clipboard, [](const std::string& notice) {
-        if (auto* device = device::NativeFunctionalityIntegration::SharedInstance()) device->showToastMessage(notice);
-    });
-    s.picker = std::make_unique<platform::DesktopPicturePicker>([this](std::function<void()> fn) { loop_.post(std::move(fn)); });
+    s.shareSheet = std::make_unique<platform::ClipboardShareSheet>(
+        *s.clipboard, [](const std::string& notice) {
+            if (auto* device = device::NativeFunctionalityIntegration::SharedInstance())
+                device->showToastMessage(notice);
+        });
+    s.picker = std::make_unique<platform::DesktopPicturePicker>(
+        [this](std::function<void()> fn) { loop_.post(std::move(fn)); });
 
     if (options_.seed) s.random = std::make_unique<core::rules::SeededRandom>(*options_.seed);
-    SceneContext context{scene_, settings_, *s.web, *s.reachability, options_.autoplay, s.random.get()};
+    SceneContext context{scene_,          settings_,         *s.web,
+                         *s.reachability, options_.autoplay, s.random.get()};
     registerSceneTemplates(context);
 
     ControllerHooks hooks = serverHooks(*s.web, s.life.watch());
@@ -215,7 +234,8 @@ int ClientApp::run() {
     s.game = std::make_unique<GlobalGameManager>(scene_, *s.store, std::move(hooks));
     installMenuHooks(s.game->hooks());
     s.device = std::make_unique<device::NativeFunctionalityIntegration>(
-        scene_, *s.store, device::DeviceFacilities{s.permissions, *s.shareSheet, s.opener, *s.picker},
+        scene_, *s.store,
+        device::DeviceFacilities{s.permissions, *s.shareSheet, s.opener, *s.picker},
         settings_.webSite.rootUrl());
     s.backKey = std::make_unique<BackButtonHandller>(scene_);
     s.sound->Start();

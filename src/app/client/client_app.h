@@ -13,7 +13,7 @@ namespace ludo::app::client {
 // window or headless renderer), the controller and the scene templates, then runs the
 // main loop until the window closes or the script ends.
 class ClientApp {
-public:
+  public:
     explicit ClientApp(ClientOptions options);
     ~ClientApp();
     ClientApp(const ClientApp&) = delete;
@@ -21,7 +21,7 @@ public:
 
     int run();
 
-private:
+  private:
     struct Services;
 
     bool loadSettings();

@@ -9,7 +9,7 @@ namespace ludo::app::client {
 
 // What the command line asks of one run of the client.
 struct ClientOptions {
-    std::string settingsFile;  // empty: the sandbox settings shipped in config/
+    std::string settingsFile;   // empty: the sandbox settings shipped in config/
     std::string dataDirectory;  // empty: the user's data directory
     bool headless = false;
     std::string scriptFile;

@@ -13,13 +13,13 @@
 #include "core/match/service_match_sounds.h"
 #include "core/online_driver/online_match_session.h"
 #include "core/online_driver/table_leaver.h"
-#include "online/rooms/room_screen_templates.h"
-#include "online/rooms/searching_screen_manager.h"
-#include "online/socket_controller.h"
 #include "match_ui/in_game_manager_control.h"
 #include "match_ui/in_game_screen_templates.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/match_screen_hooks.h"
+#include "online/rooms/room_screen_templates.h"
+#include "online/rooms/searching_screen_manager.h"
+#include "online/socket_controller.h"
 #include "platform/scene/template_registry.h"
 
 namespace ludo::app::client {
@@ -50,9 +50,14 @@ void buildMatchScene(platform::SceneObject& matchScene, SceneContext& context) {
     match_ui::MatchScreenHooks::Fill(match.hooks);
     if (isNetworked(game.matchDetails.gameMode)) {
         // The session fills the socket client's screen hooks from the match's screens.
-        core::OnlineMatchSession::Setup setup{game, context.settings, context.reachability, {},
-                                              online::SearchingScreenManager::MatchScreens(), {}};
-        match.connection = &core::OnlineMatchSession::Start(matchScene, std::move(setup)).connection();
+        core::OnlineMatchSession::Setup setup{game,
+                                              context.settings,
+                                              context.reachability,
+                                              {},
+                                              online::SearchingScreenManager::MatchScreens(),
+                                              {}};
+        match.connection =
+            &core::OnlineMatchSession::Start(matchScene, std::move(setup)).connection();
     }
     core::BuildMatchBoard(matchScene, context.scene, game, match);
     if (context.autoplay) matchScene.addBehaviour<Autoplayer>(context.scene);
@@ -71,7 +76,8 @@ void registerSceneTemplates(SceneContext& context) {
     online::RoomScreenTemplates::Register();
     match_ui::InGameScreenTemplates::Register();
     platform::TemplateRegistry::instance().add(
-        "InGameScene", [&context](platform::SceneObject& matchScene) { buildMatchScene(matchScene, context); });
+        "InGameScene",
+        [&context](platform::SceneObject& matchScene) { buildMatchScene(matchScene, context); });
 }
 
 void installMenuHooks(ControllerHooks& hooks) {
@@ -79,7 +85,8 @@ void installMenuHooks(ControllerHooks& hooks) {
     hooks.socketClientExists = [] { return online::SocketController::instance != nullptr; };
     hooks.inMatchBlocksResume = [] {
         auto* ui = match_ui::InGameUiManager::instance;
-        return ui && (ui->IsScreenActive(InGameScreens::WinnerScreen) || ui->IsScreenActive(InGameScreens::PlayWithFriends));
+        return ui && (ui->IsScreenActive(InGameScreens::WinnerScreen) ||
+                      ui->IsScreenActive(InGameScreens::PlayWithFriends));
     };
     hooks.resumeSocket = [] {
         if (auto* socket = online::SocketController::instance) socket->OnResumeGame();

@@ -1,7 +1,6 @@
 #include "app/controller/global_game_manager.h"
 
 #include <charconv>
-
 #include <nlohmann/json.hpp>
 
 #include "app/records/player_prefs_data.h"
@@ -46,7 +45,8 @@ GlobalGameManager::GlobalGameManager(platform::Scene& scene, platform::KeyValueS
     total_referal_count = 0;
     total_ref_earning = total__earning = total__deposit = total__withdraw = 0.0f;
     PlayerPrefsData::useStore(&store_);
-    if (auto* loop = platform::MainLoop::currentOrNull()) loop->start(locationFetch(), life_.watch());
+    if (auto* loop = platform::MainLoop::currentOrNull())
+        loop->start(locationFetch(), life_.watch());
     if (hooks_.fetchSocialLinks) hooks_.fetchSocialLinks();
     loadRecords();
     isLoadingFirstTime = true;
@@ -70,7 +70,8 @@ void GlobalGameManager::loadRecords() {
 platform::Routine GlobalGameManager::locationFetch() {
     co_await platform::wait(kLocationStartDelay);
     platform::Permissions* permissions = hooks_.permissions;
-    if (permissions && !permissions->isGranted(kCoarseLocation)) permissions->request(kCoarseLocation);
+    if (permissions && !permissions->isGranted(kCoarseLocation))
+        permissions->request(kCoarseLocation);
     platform::LocationService* location = hooks_.location;
     if (!location || !location->isEnabledByUser()) {
         log::info("Android and Location not enabled");
@@ -88,7 +89,8 @@ platform::Routine GlobalGameManager::locationFetch() {
         location_data = shortestText(position.latitude) + "_" + shortestText(position.longitude);
         location->stop();
     } else {
-        log::info("Unable to determine device location. Failed with status " + platform::statusName(location->status()));
+        log::info("Unable to determine device location. Failed with status " +
+                  platform::statusName(location->status()));
     }
 }
 
@@ -117,7 +119,8 @@ void GlobalGameManager::LoadScene(GameScenes gameScene, std::function<void()> ac
     if (previousScene) {
         destroyLiveScene();
         // The platform reclaims memory by itself; the pause keeps the rule's rhythm.
-        platform::MainLoop::current().after(kGarbageCollectDelay, [] {}, life_.watch());
+        platform::MainLoop::current().after(
+            kGarbageCollectDelay, [] {}, life_.watch());
     }
     const std::string& templateName = gameScensPrefabs[static_cast<int>(gameScene)];
     platform::SceneObject* created =
@@ -206,7 +209,9 @@ float GlobalGameManager::AdjustCameraSize(float designSize, float screenWidth, f
 void GlobalGameManager::OnApplicationPause(bool paused) {
     log::info("OnApplicationPause.......");
     if (paused) return;
-    if (!isNetworked(matchDetails.gameMode) || !hooks_.socketClientExists || !hooks_.socketClientExists()) return;
+    if (!isNetworked(matchDetails.gameMode) || !hooks_.socketClientExists ||
+        !hooks_.socketClientExists())
+        return;
     if (hooks_.inMatchBlocksResume && hooks_.inMatchBlocksResume()) return;
     if (hooks_.resumeSocket) hooks_.resumeSocket();
 }

@@ -26,11 +26,12 @@ namespace ludo::app {
 // application going to the background and back, and holds the flags that parts which
 // never see each other leave for one another.
 class GlobalGameManager {
-public:
+  public:
     static GlobalGameManager* instance;
 
     // Loads (or resets) the stored records at once; `Start` then opens the first scene.
-    GlobalGameManager(platform::Scene& scene, platform::KeyValueStore& store, ControllerHooks hooks = {});
+    GlobalGameManager(platform::Scene& scene, platform::KeyValueStore& store,
+                      ControllerHooks hooks = {});
     ~GlobalGameManager();
     GlobalGameManager(const GlobalGameManager&) = delete;
     GlobalGameManager& operator=(const GlobalGameManager&) = delete;
@@ -59,7 +60,8 @@ public:
     void SetMatchDetails(MatchDetails matchDetailsToAssign);
     MatchDetails& GetMatchDetails() { return matchDetails; }
     PlayerProgressData& GetPlayerProgressData();
-    void SetPlayerProgressData(std::optional<PlayerProgressData> dataToAssign, bool isReflectToServer);
+    void SetPlayerProgressData(std::optional<PlayerProgressData> dataToAssign,
+                               bool isReflectToServer);
     SettingsData& GetSettingsData() { return settingsData; }
     void SetSettingsData(SettingsData dataToAssign);
 
@@ -147,7 +149,7 @@ public:
     static std::optional<float> total__deposit;
     static std::optional<float> total__withdraw;
 
-private:
+  private:
     void loadRecords();
     void destroyLiveScene();
     platform::Routine locationFetch();

@@ -14,7 +14,8 @@ inline constexpr int gameModeCount = 5;
 
 // Matches played through a match server (the others run entirely on this device).
 constexpr bool isNetworked(GameMode mode) {
-    return mode == GameMode::ONLINE || mode == GameMode::PlAY_WITH_FRIENDS || mode == GameMode::TOURNAMENT;
+    return mode == GameMode::ONLINE || mode == GameMode::PlAY_WITH_FRIENDS ||
+           mode == GameMode::TOURNAMENT;
 }
 
 }  // namespace ludo::app

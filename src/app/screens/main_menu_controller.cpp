@@ -37,7 +37,8 @@ MainMenuController::MainMenuController(platform::SceneObject& menuScene)
     for (int i = 0; i < mainMenuScreensCount; ++i)
         screens[i] = std::string(mainMenuScreensNames[i]);
     // The games menu, where a match returns to, is the main menu's own list of games.
-    screens[static_cast<int>(MainMenuScreens::LudoMenu)] = screens[static_cast<int>(MainMenuScreens::MainMenu)];
+    screens[static_cast<int>(MainMenuScreens::LudoMenu)] =
+        screens[static_cast<int>(MainMenuScreens::MainMenu)];
     instance = this;
 }
 

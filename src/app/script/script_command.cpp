@@ -116,10 +116,14 @@ ParsedLine parseScriptLine(std::string_view line) {
     std::string error;
     bool ok = true;
     switch (command.kind) {
-        case Kind::Dump: break;
-        case Kind::Wait: ok = takeSeconds(rest, command.seconds, error); break;
+        case Kind::Dump:
+            break;
+        case Kind::Wait:
+            ok = takeSeconds(rest, command.seconds, error);
+            break;
         case Kind::WaitFor:
-            ok = takeArgument(rest, command.text, false, error) && takeSeconds(rest, command.seconds, error);
+            ok = takeArgument(rest, command.text, false, error) &&
+                 takeSeconds(rest, command.seconds, error);
             break;
         case Kind::Key:
             ok = takeArgument(rest, command.text, false, error);
@@ -132,11 +136,16 @@ ParsedLine parseScriptLine(std::string_view line) {
         case Kind::Type:
         case Kind::ExpectText:
         case Kind::ExpectNoText:
-        case Kind::Screenshot: ok = takeArgument(rest, command.text, true, error); break;
-        case Kind::Call: ok = takeCall(rest, command, error); break;
+        case Kind::Screenshot:
+            ok = takeArgument(rest, command.text, true, error);
+            break;
+        case Kind::Call:
+            ok = takeCall(rest, command, error);
+            break;
     }
     if (!ok) return {std::nullopt, error};
-    if (!trim(rest).empty()) return {std::nullopt, "unexpected text after the command: " + std::string(trim(rest))};
+    if (!trim(rest).empty())
+        return {std::nullopt, "unexpected text after the command: " + std::string(trim(rest))};
     return {std::move(command), {}};
 }
 

@@ -9,7 +9,19 @@ namespace ludo::app::script {
 
 // One line of a script, parsed.
 struct ScriptCommand {
-    enum class Kind { Tap, TapText, Type, Key, Wait, WaitFor, ExpectText, ExpectNoText, Screenshot, Dump, Call };
+    enum class Kind {
+        Tap,
+        TapText,
+        Type,
+        Key,
+        Wait,
+        WaitFor,
+        ExpectText,
+        ExpectNoText,
+        Screenshot,
+        Dump,
+        Call
+    };
 
     Kind kind = Kind::Dump;
     std::string text;  // the path, text, key name or file

@@ -14,10 +14,11 @@ using Kind = ScriptCommand::Kind;
 
 // The script being loaded, with the calls still open and what is left of the text budget.
 class Expansion {
-public:
+  public:
     explicit Expansion(LoadedScript& script) : script_(script) {}
 
-    bool expandFile(const fs::path& file, const std::vector<std::string>* arguments, std::optional<std::size_t> caller) {
+    bool expandFile(const fs::path& file, const std::vector<std::string>* arguments,
+                    std::optional<std::size_t> caller) {
         std::error_code failure;
         const fs::path identity = fs::weakly_canonical(file, failure);
         if (std::find(open_.begin(), open_.end(), identity) != open_.end()) {
@@ -26,12 +27,14 @@ public:
         const std::string* text = read(file, identity, caller);
         if (!text) return false;
         open_.push_back(identity);
-        const bool expanded = expandText(*text, file.string(), file.parent_path(), arguments, caller);
+        const bool expanded =
+            expandText(*text, file.string(), file.parent_path(), arguments, caller);
         open_.pop_back();
         return expanded;
     }
 
-    bool expandText(std::string_view text, const std::string& file, const std::optional<fs::path>& folder,
+    bool expandText(std::string_view text, const std::string& file,
+                    const std::optional<fs::path>& folder,
                     const std::vector<std::string>* arguments, std::optional<std::size_t> caller) {
         int number = 0;
         std::size_t start = 0;
@@ -48,7 +51,8 @@ public:
             script_.places.push_back({file, number, std::string(line), caller});
             if (arguments) {
                 std::string error;
-                if (!substitute(script_.places.back().text, *arguments, error)) return fail(place, error);
+                if (!substitute(script_.places.back().text, *arguments, error))
+                    return fail(place, error);
                 const std::size_t grown = script_.places.back().text.size();
                 if (grown > line.size() && !charge(grown - line.size(), place)) return false;
             }
@@ -64,12 +68,14 @@ public:
         return true;
     }
 
-private:
-    bool expandCall(const ScriptCommand& call, const std::optional<fs::path>& folder, std::size_t place) {
+  private:
+    bool expandCall(const ScriptCommand& call, const std::optional<fs::path>& folder,
+                    std::size_t place) {
         if (!folder) return fail(place, "a script given as text calls no file");
         std::size_t depth = 0;
         for (std::optional<std::size_t> at = place; at; at = script_.places[*at].caller) ++depth;
-        if (depth > kDeepestCall) return fail(place, "calls nested deeper than " + std::to_string(kDeepestCall));
+        if (depth > kDeepestCall)
+            return fail(place, "calls nested deeper than " + std::to_string(kDeepestCall));
         return expandFile((*folder / call.text).lexically_normal(), &call.arguments, place);
     }
 
@@ -84,10 +90,12 @@ private:
     }
 
     // Replaces each $1 to $9 in `line` with that argument of the call.
-    bool substitute(std::string& line, const std::vector<std::string>& arguments, std::string& error) const {
+    bool substitute(std::string& line, const std::vector<std::string>& arguments,
+                    std::string& error) const {
         std::string out;
         for (std::size_t i = 0; i < line.size(); ++i) {
-            const bool argument = line[i] == '$' && i + 1 < line.size() && line[i + 1] >= '1' && line[i + 1] <= '9';
+            const bool argument =
+                line[i] == '$' && i + 1 < line.size() && line[i + 1] >= '1' && line[i + 1] <= '9';
             if (!argument) {
                 out += line[i];
                 continue;
@@ -95,7 +103,7 @@ private:
             const std::size_t index = static_cast<std::size_t>(line[++i] - '1');
             if (index >= arguments.size()) {
                 error = "no argument $" + std::to_string(index + 1) + ": the call passes " +
-                         std::to_string(arguments.size());
+                        std::to_string(arguments.size());
                 return false;
             }
             if (out.size() + arguments[index].size() > budget_) {
@@ -109,7 +117,8 @@ private:
     }
 
     // The text of a script file, read once however often it is called.
-    const std::string* read(const fs::path& file, const fs::path& identity, std::optional<std::size_t> caller) {
+    const std::string* read(const fs::path& file, const fs::path& identity,
+                            std::optional<std::size_t> caller) {
         if (const auto known = texts_.find(identity); known != texts_.end()) return &known->second;
         std::error_code failure;
         if (!fs::is_regular_file(file, failure)) {
@@ -117,7 +126,8 @@ private:
             return nullptr;
         }
         if (fs::file_size(file, failure) > kLargestScriptFile) {
-            fail(caller, "script larger than " + std::to_string(kLargestScriptFile >> 20) + " MiB: " + file.string());
+            fail(caller, "script larger than " + std::to_string(kLargestScriptFile >> 20) +
+                             " MiB: " + file.string());
             return nullptr;
         }
         std::ifstream in(file, std::ios::binary);
@@ -150,7 +160,8 @@ int LoadedScript::topLine(std::size_t place) const {
 
 std::string LoadedScript::report(std::size_t place, std::string_view reason) const {
     std::vector<const ScriptPlace*> chain;
-    for (std::optional<std::size_t> at = place; at; at = places[*at].caller) chain.push_back(&places[*at]);
+    for (std::optional<std::size_t> at = place; at; at = places[*at].caller)
+        chain.push_back(&places[*at]);
     std::ostringstream out;
     out << "script line " << chain.back()->number << " failed: " << chain.back()->text << "\n";
     for (auto it = std::next(chain.rbegin()); it != chain.rend(); ++it) {

@@ -57,6 +57,7 @@ constexpr std::size_t kMostScriptText = 16 << 20;
 LoadedScript loadScriptFile(const std::filesystem::path& file);
 // A script given as text, whose calls name their files relative to `folder`; with no
 // folder, a call is refused.
-LoadedScript loadScriptText(std::string_view text, const std::optional<std::filesystem::path>& folder);
+LoadedScript loadScriptText(std::string_view text,
+                            const std::optional<std::filesystem::path>& folder);
 
 }  // namespace ludo::app::script

@@ -12,7 +12,8 @@ using Kind = ScriptCommand::Kind;
 bool pathEndsWith(const SceneObject& object, std::string_view suffix) {
     const std::string path = object.path();
     if (path == suffix) return true;
-    return path.size() > suffix.size() && path.ends_with(suffix) && path[path.size() - suffix.size() - 1] == '/';
+    return path.size() > suffix.size() && path.ends_with(suffix) &&
+           path[path.size() - suffix.size() - 1] == '/';
 }
 
 bool takesTaps(const SceneObject& object) {
@@ -30,11 +31,13 @@ bool hasLabel(const SceneObject& object, std::string_view text) {
 }
 }  // namespace
 
-std::vector<std::pair<const SceneObject*, std::string>> visibleLabels(const platform::Scene& scene) {
+std::vector<std::pair<const SceneObject*, std::string>> visibleLabels(
+    const platform::Scene& scene) {
     std::vector<std::pair<const SceneObject*, std::string>> labels;
     for (const SceneObject* object : scene.drawList()) {
         if (object->input) {
-            const std::string& shown = object->input->text.empty() ? object->input->placeholder : object->input->text;
+            const std::string& shown =
+                object->input->text.empty() ? object->input->placeholder : object->input->text;
             if (!shown.empty()) labels.emplace_back(object, shown);
         } else if (object->text && !object->text->text.empty()) {
             labels.emplace_back(object, object->text->text);
@@ -43,12 +46,16 @@ std::vector<std::pair<const SceneObject*, std::string>> visibleLabels(const plat
     return labels;
 }
 
-ScriptRunner::ScriptRunner(platform::MainLoop& loop, platform::Scene& scene, ScriptHost host, std::ostream& out)
+ScriptRunner::ScriptRunner(platform::MainLoop& loop, platform::Scene& scene, ScriptHost host,
+                           std::ostream& out)
     : loop_(loop), scene_(scene), host_(std::move(host)), out_(out) {}
 
-bool ScriptRunner::load(const std::string& path) { return adopt(loadScriptFile(path)); }
+bool ScriptRunner::load(const std::string& path) {
+    return adopt(loadScriptFile(path));
+}
 
-bool ScriptRunner::loadText(std::string_view text, const std::optional<std::filesystem::path>& folder) {
+bool ScriptRunner::loadText(std::string_view text,
+                            const std::optional<std::filesystem::path>& folder) {
     return adopt(loadScriptText(text, folder));
 }
 
@@ -65,7 +72,9 @@ bool ScriptRunner::adopt(LoadedScript script) {
     return false;
 }
 
-void ScriptRunner::start() { loop_.start(run(), life_.watch()); }
+void ScriptRunner::start() {
+    loop_.start(run(), life_.watch());
+}
 
 void ScriptRunner::end(int code) {
     exitCode_ = code;
@@ -95,8 +104,9 @@ SceneObject* ScriptRunner::tapTarget(const ScriptCommand& command, std::string& 
     bool disabled = false;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         SceneObject& object = **it;
-        const bool matches = command.kind == Kind::Tap ? takesTaps(object) && pathEndsWith(object, command.text)
-                                                       : object.button && hasLabel(object, command.text);
+        const bool matches = command.kind == Kind::Tap
+                                 ? takesTaps(object) && pathEndsWith(object, command.text)
+                                 : object.button && hasLabel(object, command.text);
         if (!matches) continue;
         if (object.button && !object.button->interactable) {
             disabled = true;
@@ -105,7 +115,8 @@ SceneObject* ScriptRunner::tapTarget(const ScriptCommand& command, std::string& 
         return &object;
     }
     why = disabled ? "only a disabled button matches: " + command.text
-                   : (command.kind == Kind::Tap ? "nothing to tap at " : "no button labelled ") + command.text;
+                   : (command.kind == Kind::Tap ? "nothing to tap at " : "no button labelled ") +
+                         command.text;
     return nullptr;
 }
 
@@ -118,7 +129,8 @@ bool ScriptRunner::labelShown(std::string_view text) const {
 
 void ScriptRunner::dump() const {
     out_ << "visible labels:\n";
-    for (const auto& [object, label] : visibleLabels(scene_)) out_ << "  " << object->path() << ": " << label << "\n";
+    for (const auto& [object, label] : visibleLabels(scene_))
+        out_ << "  " << object->path() << ": " << label << "\n";
 }
 
 platform::Routine ScriptRunner::execute(const ScriptCommand& command, std::string& failure) {
@@ -162,7 +174,8 @@ platform::Routine ScriptRunner::execute(const ScriptCommand& command, std::strin
             while (!labelShown(command.text)) {
                 if (loop_.realtime() >= deadline) {
                     std::ostringstream reason;
-                    reason << "\"" << command.text << "\" did not appear within " << command.seconds << " s";
+                    reason << "\"" << command.text << "\" did not appear within " << command.seconds
+                           << " s";
                     failure = reason.str();
                     break;
                 }
@@ -172,16 +185,22 @@ platform::Routine ScriptRunner::execute(const ScriptCommand& command, std::strin
             break;
         }
         case Kind::ExpectText:
-            if (!labelShown(command.text)) failure = "no visible label shows \"" + command.text + "\"";
+            if (!labelShown(command.text))
+                failure = "no visible label shows \"" + command.text + "\"";
             break;
         case Kind::ExpectNoText:
-            if (labelShown(command.text)) failure = "a visible label shows \"" + command.text + "\"";
+            if (labelShown(command.text))
+                failure = "a visible label shows \"" + command.text + "\"";
             break;
         case Kind::Screenshot:
-            if (!host_.screenshot || !host_.screenshot(command.text)) failure = "screenshot not written: " + command.text;
+            if (!host_.screenshot || !host_.screenshot(command.text))
+                failure = "screenshot not written: " + command.text;
             break;
-        case Kind::Dump: dump(); break;
-        case Kind::Call: break;  // replaced by the called script's commands when loaded
+        case Kind::Dump:
+            dump();
+            break;
+        case Kind::Call:
+            break;  // replaced by the called script's commands when loaded
     }
 }
 

@@ -50,17 +50,19 @@ struct ScriptHost {
 // script also its file and line. Calls nest at most kDeepestCall deep and never call a
 // script that is already running.
 class ScriptRunner {
-public:
+  public:
     static constexpr double kFindTimeout = 5;
 
-    ScriptRunner(platform::MainLoop& loop, platform::Scene& scene, ScriptHost host, std::ostream& out = std::cout);
+    ScriptRunner(platform::MainLoop& loop, platform::Scene& scene, ScriptHost host,
+                 std::ostream& out = std::cout);
 
     // Reads a script and the scripts it calls; false (the reason printed) when a file
     // cannot be read, a line does not parse or a call cannot be made, before anything runs.
     bool load(const std::string& path);
     // A script given as text; its calls name files relative to `folder`, and with no
     // folder it calls nothing.
-    bool loadText(std::string_view text, const std::optional<std::filesystem::path>& folder = std::nullopt);
+    bool loadText(std::string_view text,
+                  const std::optional<std::filesystem::path>& folder = std::nullopt);
 
     // Runs the loaded script on the loop.
     void start();
@@ -69,7 +71,7 @@ public:
     // The number of the script's line that failed or called the script that failed, if one did.
     std::optional<int> failedLine() const { return failedLine_; }
 
-private:
+  private:
     // Keeps the script to run; false, with the reason printed, when it did not load.
     bool adopt(LoadedScript script);
     platform::Routine run();
@@ -92,6 +94,7 @@ private:
 
 // The texts a person sees now: each visible label, and each field's text (or its
 // placeholder while empty), with the object that shows it.
-std::vector<std::pair<const platform::SceneObject*, std::string>> visibleLabels(const platform::Scene& scene);
+std::vector<std::pair<const platform::SceneObject*, std::string>> visibleLabels(
+    const platform::Scene& scene);
 
 }  // namespace ludo::app::script

@@ -7,16 +7,17 @@
 namespace ludo::app {
 
 std::vector<DeploymentSettings::NamedServer> DeploymentSettings::servers() const {
-    return {{"account", &account},         {"matchClassic", &matchClassic},
+    return {{"account", &account},           {"matchClassic", &matchClassic},
             {"matchMoves36", &matchMoves36}, {"matchLudoEkGoti", &matchLudoEkGoti},
-            {"tournament", &tournament},   {"backOffice", &backOffice},
-            {"withdrawalA", &withdrawalA}, {"withdrawalB", &withdrawalB},
-            {"webSite", &webSite},         {"socialGraph", &socialGraph}};
+            {"tournament", &tournament},     {"backOffice", &backOffice},
+            {"withdrawalA", &withdrawalA},   {"withdrawalB", &withdrawalB},
+            {"webSite", &webSite},           {"socialGraph", &socialGraph}};
 }
 
 bool DeploymentSettings::allServersOnLoopback() const {
     const auto list = servers();
-    return std::all_of(list.begin(), list.end(), [](const NamedServer& s) { return s.server->isLoopback(); });
+    return std::all_of(list.begin(), list.end(),
+                       [](const NamedServer& s) { return s.server->isLoopback(); });
 }
 
 std::vector<std::string> DeploymentSettings::plainHttpServers() const {
@@ -30,7 +31,8 @@ std::vector<std::string> DeploymentSettings::plainHttpServers() const {
 void DeploymentSettings::logPlainHttpWarnings() const {
     for (const auto& [name, server] : servers()) {
         if (server->isPlainHttp()) {
-            log::error(std::string("warning: ") + name + " server " + server->rootUrl() + " uses plain http");
+            log::error(std::string("warning: ") + name + " server " + server->rootUrl() +
+                       " uses plain http");
         }
     }
 }

@@ -20,7 +20,7 @@ namespace ludo::app {
 // the web site and the picture host); "path" is an optional leading folder. Everything
 // else is optional. Unknown keys are refused so that a misspelt setting is not ignored.
 class DeploymentSettingsLoader {
-public:
+  public:
     struct Result {
         std::optional<DeploymentSettings> settings;
         std::string error;  // set when `settings` is empty

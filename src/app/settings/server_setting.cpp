@@ -8,7 +8,9 @@ std::string ServerSetting::rootUrl() const {
     return url;
 }
 
-std::string ServerSetting::baseUrl() const { return rootUrl() + path; }
+std::string ServerSetting::baseUrl() const {
+    return rootUrl() + path;
+}
 
 bool ServerSetting::isLoopback() const {
     const bool ipv4 = !host.empty() && host.find_first_not_of("0123456789.") == std::string::npos;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 namespace ludo::core {
@@ -11,14 +10,16 @@ namespace {
 
 std::optional<int> WholeNumber(const nlohmann::json& number) {
     if (number.is_number_unsigned()) {
-        if (number.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+        if (number.get<std::uint64_t>() >
+            static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
             return std::nullopt;
         }
     } else if (!number.is_number_integer()) {
         return std::nullopt;
     }
     const auto value = number.get<std::int64_t>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
     return static_cast<int>(value);
 }
 

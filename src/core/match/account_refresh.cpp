@@ -29,14 +29,16 @@ std::string AccountRefreshEmail(const app::PlayerPersonalDetails& details) {
     return details.loginType == app::LoginType::phone ? details.mobileNo : details.socialId;
 }
 
-std::optional<std::string> ApplyAccountRefresh(app::PlayerPersonalDetails& details, std::string_view answer) {
+std::optional<std::string> ApplyAccountRefresh(app::PlayerPersonalDetails& details,
+                                               std::string_view answer) {
     const json reply = json::parse(answer, nullptr, false);
     if (!reply.is_object() || TextOf(reply, "success") != "1") return std::nullopt;
     const auto result = reply.find("result");
     if (result == reply.end() || !result->is_object()) return std::nullopt;
 
     CopyIfPresent(*result, "userId", details.userId);
-    details.isKycApproved = TextOf(*result, "kycStatus").value_or("").find("Verified") != std::string::npos;
+    details.isKycApproved =
+        TextOf(*result, "kycStatus").value_or("").find("Verified") != std::string::npos;
     details.mainWallet = TextOf(*result, "mainWallet").value_or("000");
     details.winWallet = TextOf(*result, "winWallet").value_or("000");
     CopyIfPresent(*result, "name", details.userName);

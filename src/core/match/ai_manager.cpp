@@ -12,23 +12,28 @@ namespace ludo::core {
 
 AIManager* AIManager::instance = nullptr;
 
-AIManager::AIManager() { instance = this; }
+AIManager::AIManager() {
+    instance = this;
+}
 
 AIManager::~AIManager() {
     if (instance == this) instance = nullptr;
 }
 
-void AIManager::Start() { actionParameters = GetActionParamters(); }
+void AIManager::Start() {
+    actionParameters = GetActionParamters();
+}
 
-rules::MovableTokensData AIManager::GetTokenStats(const PlayerScript& player, rules::DiceNumber diceResult) const {
+rules::MovableTokensData AIManager::GetTokenStats(const PlayerScript& player,
+                                                  rules::DiceNumber diceResult) const {
     return rules::GetTokenStats(player.manager().BoardSnapshot(), player.seatIndex, diceResult);
 }
 
-TokenScript* AIManager::GetBestTokenToMove(const rules::MovableTokensData& data, const PlayerScript& player,
-                                           rules::DiceNumber) const {
+TokenScript* AIManager::GetBestTokenToMove(const rules::MovableTokensData& data,
+                                           const PlayerScript& player, rules::DiceNumber) const {
     InGameManager& manager = player.manager();
-    const std::optional<int> chosen =
-        rules::GetBestTokenToMove(data, manager.BoardSnapshot(), player.seatIndex, actionParameters, manager.random());
+    const std::optional<int> chosen = rules::GetBestTokenToMove(
+        data, manager.BoardSnapshot(), player.seatIndex, actionParameters, manager.random());
     if (!chosen) return nullptr;
     return player.tokens[static_cast<std::size_t>(*chosen)];
 }
@@ -42,7 +47,8 @@ int AIManager::GetTokenDistance(const TokenScript& from, const TokenScript& to) 
 rules::ActionParameters AIManager::GetActionParamters() const {
     if (app::PlayerPrefsData::HasKey(app::PrefsKey::AI_Data)) {
         const std::string text = app::PlayerPrefsData::GetString(app::PrefsKey::AI_Data, "");
-        if (const std::optional<rules::ActionParameters> stored = ReadActionParameters(text)) return *stored;
+        if (const std::optional<rules::ActionParameters> stored = ReadActionParameters(text))
+            return *stored;
         log::error("Unreadable computer table, default stored = " + std::to_string(text.size()));
     }
     const rules::ActionParameters table = rules::ActionParameters::Default();

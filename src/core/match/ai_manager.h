@@ -13,7 +13,7 @@ class TokenScript;
 // The computer opponent of offline games: sorts a seat's tokens into categories and
 // picks one with the weight table kept in the store under "AI_Data".
 class AIManager : public platform::Behaviour {
-public:
+  public:
     static AIManager* instance;
 
     AIManager();
@@ -23,9 +23,10 @@ public:
 
     // Loads the table once when the match scene is created.
     void Start();
-    rules::MovableTokensData GetTokenStats(const PlayerScript& player, rules::DiceNumber diceResult) const;
-    TokenScript* GetBestTokenToMove(const rules::MovableTokensData& data, const PlayerScript& player,
-                                    rules::DiceNumber diceResult) const;
+    rules::MovableTokensData GetTokenStats(const PlayerScript& player,
+                                           rules::DiceNumber diceResult) const;
+    TokenScript* GetBestTokenToMove(const rules::MovableTokensData& data,
+                                    const PlayerScript& player, rules::DiceNumber diceResult) const;
     int GetTokenDistance(const TokenScript& from, const TokenScript& to) const;
     // The stored table; a missing or unreadable one is replaced by the default, stored at once.
     rules::ActionParameters GetActionParamters() const;

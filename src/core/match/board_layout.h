@@ -17,7 +17,7 @@ struct BoardPoint {
 // wide) centred at (0, 120). The user's quarter (quarter 0) is at the bottom left and
 // play runs clockwise. Points lower on the screen draw above the ones behind them.
 class BoardLayout {
-public:
+  public:
     static constexpr platform::Vec2 kCentre{0, 120};
     static constexpr float kSize = 1000;
     static constexpr float kCell = kSize / 15;

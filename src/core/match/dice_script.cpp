@@ -9,7 +9,8 @@
 
 namespace ludo::core {
 
-void DiceScript::Init(PlayerScript& seat, std::function<void(rules::DiceNumber, bool)> onAnimationEnd,
+void DiceScript::Init(PlayerScript& seat,
+                      std::function<void(rules::DiceNumber, bool)> onAnimationEnd,
                       app::BoardColors colorName) {
     playerScript = &seat;
     onDiceAnimationEnd = std::move(onAnimationEnd);
@@ -25,22 +26,29 @@ void DiceScript::Init(PlayerScript& seat, std::function<void(rules::DiceNumber, 
     dice->picture->sprite = diceNumberSprites.front();
     object().button.emplace();
     object().button->action = "dice";
-    object().button->onClick = [this] { OnClickOnDice(false, false, rules::DiceNumber::ONE, false); };
+    object().button->onClick = [this] {
+        OnClickOnDice(false, false, rules::DiceNumber::ONE, false);
+    };
 }
 
-bool DiceScript::IsDiceShown() const { return dice && dice->activeInHierarchy(); }
+bool DiceScript::IsDiceShown() const {
+    return dice && dice->activeInHierarchy();
+}
 
 void DiceScript::ToggleDice(bool isShowDice, bool canRollDice) {
-    log::info(std::string(" My Dice Values   ToggleDice Calling   = ") + (canRollDice ? "True" : "False"));
+    log::info(std::string(" My Dice Values   ToggleDice Calling   = ") +
+              (canRollDice ? "True" : "False"));
     if (DiceGlowEffect) DiceGlowEffect->setActive(canRollDice);
     if (dice) dice->setActive(isShowDice);
     isDiceRollAvailable = canRollDice;
     InGameManager& manager = playerScript->manager();
-    if (manager.gametype() != app::Gametype::Moves36 || !isShowDice || !playerScript->IsMe()) return;
+    if (manager.gametype() != app::Gametype::Moves36 || !isShowDice || !playerScript->IsMe())
+        return;
     // Moves36 throws by itself with the next value of the server's list.
-    const std::optional<rules::DiceNumber> next = playerScript->dicemoves.empty()
-                                                      ? std::nullopt
-                                                      : rules::DiceNumberFromFace(playerScript->dicemoves.front());
+    const std::optional<rules::DiceNumber> next =
+        playerScript->dicemoves.empty()
+            ? std::nullopt
+            : rules::DiceNumberFromFace(playerScript->dicemoves.front());
     if (next) {
         OnClickOnDice(false, false, *next, true);
     } else {

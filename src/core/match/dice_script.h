@@ -20,7 +20,7 @@ class PlayerScript;
 // The dice on a seat panel: shown or hidden, throwable or not, and the rolling
 // animation that ends in the seat's handler.
 class DiceScript : public platform::Behaviour {
-public:
+  public:
     PlayerScript* playerScript = nullptr;
     // The dice picture; "shown" means it is enabled.
     platform::SceneObject* dice = nullptr;
@@ -37,12 +37,12 @@ public:
               app::BoardColors colorName);
 
     void ToggleDice(bool isShowDice, bool canRollDice);
-    void OnClickOnDice(bool isRollThroughScript, bool isRollForOpponent, rules::DiceNumber diceNumberToGenerate,
-                       bool is_automove);
+    void OnClickOnDice(bool isRollThroughScript, bool isRollForOpponent,
+                       rules::DiceNumber diceNumberToGenerate, bool is_automove);
     // Dice control: a throw of the chosen face 1 ... 6.
     void onclickdicehack(int face);
 
-private:
+  private:
     bool IsDiceShown() const;
     void Throw(rules::DiceNumber value);
     platform::Routine RollDice(rules::DiceNumber value);

@@ -40,23 +40,28 @@ void SetActive(SceneObject* object, bool active) {
     if (object) object->setActive(active);
 }
 
-bool ScoresShown(app::Gametype type) { return type == app::Gametype::Timer || type == app::Gametype::Moves36; }
+bool ScoresShown(app::Gametype type) {
+    return type == app::Gametype::Timer || type == app::Gametype::Moves36;
+}
 
 }  // namespace
 
-InGameManager::InGameManager(app::GlobalGameManager& gameManager, MatchServices services, BoardParts parts)
+InGameManager::InGameManager(app::GlobalGameManager& gameManager, MatchServices services,
+                             BoardParts parts)
     : gameManager_(gameManager), services_(std::move(services)), parts_(parts) {
     instance = this;
     targetPlayerForGift = nullptr;
     if (!services_.sounds) ownSounds_ = std::make_unique<ServiceMatchSounds>();
     if (!services_.analytics) ownAnalytics_ = std::make_unique<NullMatchAnalytics>();
-    if (!services_.random) ownRandom_ = std::make_unique<rules::SeededRandom>(std::random_device{}());
+    if (!services_.random)
+        ownRandom_ = std::make_unique<rules::SeededRandom>(std::random_device{}());
     sounds_ = services_.sounds ? services_.sounds : ownSounds_.get();
     analytics_ = services_.analytics ? services_.analytics : ownAnalytics_.get();
     random_ = services_.random ? services_.random : ownRandom_.get();
     if (parts_.plusFiftySix) plusFiftySixRest_ = parts_.plusFiftySix->position;
     for (std::size_t i = 0; i < playersScript.size(); ++i) {
-        if (parts_.seatObjects[i]) playersScript[i] = parts_.seatObjects[i]->getBehaviour<PlayerScript>();
+        if (parts_.seatObjects[i])
+            playersScript[i] = parts_.seatObjects[i]->getBehaviour<PlayerScript>();
     }
 }
 
@@ -65,19 +70,33 @@ InGameManager::~InGameManager() {
     targetPlayerForGift = nullptr;
 }
 
-app::MatchDetails& InGameManager::matchDetails() const { return gameManager_.matchDetails; }
+app::MatchDetails& InGameManager::matchDetails() const {
+    return gameManager_.matchDetails;
+}
 
-app::GameMode InGameManager::gameMode() const { return matchDetails().gameMode; }
+app::GameMode InGameManager::gameMode() const {
+    return matchDetails().gameMode;
+}
 
-app::Gametype InGameManager::gametype() const { return gameManager_._gametype_play; }
+app::Gametype InGameManager::gametype() const {
+    return gameManager_._gametype_play;
+}
 
-bool InGameManager::isOnlineGame() const { return app::isNetworked(gameMode()); }
+bool InGameManager::isOnlineGame() const {
+    return app::isNetworked(gameMode());
+}
 
-const std::string& InGameManager::signedInUserId() const { return gameManager_.playerPersonalDetails.userId; }
+const std::string& InGameManager::signedInUserId() const {
+    return gameManager_.playerPersonalDetails.userId;
+}
 
-int InGameManager::tokenDesign() const { return gameManager_.store().getInt(app::StoreKeys::tokenNumber).value_or(0); }
+int InGameManager::tokenDesign() const {
+    return gameManager_.store().getInt(app::StoreKeys::tokenNumber).value_or(0);
+}
 
-int InGameManager::themeNumber() const { return gameManager_.store().getInt(app::StoreKeys::themeNumber).value_or(0); }
+int InGameManager::themeNumber() const {
+    return gameManager_.store().getInt(app::StoreKeys::themeNumber).value_or(0);
+}
 
 void InGameManager::Start() {
     ShowVariantBoxes();
@@ -87,8 +106,9 @@ void InGameManager::Start() {
 
     const bool startOnStartCell = ScoresShown(gametype());
     const int rows = std::clamp(details.numberOfPlayers, 0, rules::kSeatCount);
-    tokenPos.playerTokenPosData.assign(static_cast<std::size_t>(rows),
-                                       PlayerTokenData{"", std::vector<TokenPosData>(4, {0, startOnStartCell ? 1 : 0})});
+    tokenPos.playerTokenPosData.assign(
+        static_cast<std::size_t>(rows),
+        PlayerTokenData{"", std::vector<TokenPosData>(4, {0, startOnStartCell ? 1 : 0})});
 
     gameManager_.ToggleFirstTimeLoadBool(false);
     FitBackground();
@@ -148,8 +168,9 @@ void InGameManager::CreateOfflinePlayers(bool isLocal) {
         app::PlayerDetails player;
         player.userId = i == 0 ? signedInUserId() : std::to_string(i - 100);
         if (isLocal) {
-            player.userName = i < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(i)]
-                                                                 : "Player " + std::to_string(i + 1);
+            player.userName = i < static_cast<int>(names.size())
+                                  ? names[static_cast<std::size_t>(i)]
+                                  : "Player " + std::to_string(i + 1);
         } else {
             player.userName = i == 0 ? "You" : "CPU_" + std::to_string(i);
         }
@@ -189,8 +210,10 @@ void InGameManager::InitializeBoard(app::MatchDetails& details) {
     }
     details.winnersList.clear();
 
-    const int players = std::min(details.numberOfPlayers, static_cast<int>(details.playerDetails.size()));
-    if (players <= 0) log::error("No players to seat = " + std::to_string(details.playerDetails.size()));
+    const int players =
+        std::min(details.numberOfPlayers, static_cast<int>(details.playerDetails.size()));
+    if (players <= 0)
+        log::error("No players to seat = " + std::to_string(details.playerDetails.size()));
     int color = static_cast<int>(details.userChoosenColor);
     for (int seat = 0; seat < rules::kSeatCount; ++seat) {
         PlayerScript* script = playersScript[static_cast<std::size_t>(seat)];
@@ -198,22 +221,24 @@ void InGameManager::InitializeBoard(app::MatchDetails& details) {
         if (script && players > 0) {
             app::PlayerDetails& player = details.playerDetails[static_cast<std::size_t>(c)];
             player.boardColor = j;
-            script->Init(*this, seat, player, sprites::Token(tokenDesign(), j), rules::StartOffsetOfSeat(seat),
-                         GetWayPoint(seat), j, *parts_.seatPanels[static_cast<std::size_t>(seat)],
-                         sprites::LeftImage(j), sprites::ScoreImage(j),
-                         parts_.scoreTexts[static_cast<std::size_t>(seat)]);
+            script->Init(*this, seat, player, sprites::Token(tokenDesign(), j),
+                         rules::StartOffsetOfSeat(seat), GetWayPoint(seat), j,
+                         *parts_.seatPanels[static_cast<std::size_t>(seat)], sprites::LeftImage(j),
+                         sprites::ScoreImage(j), parts_.scoreTexts[static_cast<std::size_t>(seat)]);
             if (details.isQuickMode) script->SetQiuckModeWayPoint(GetWayPointForQuickMode(seat));
             c = (c + 1) % players;
         }
         color = (color + 1) % app::boardColorsCount;
     }
-    if (services_.hooks.destroyGameHidePanelAfter) services_.hooks.destroyGameHidePanelAfter(kHidePanelDelay);
+    if (services_.hooks.destroyGameHidePanelAfter)
+        services_.hooks.destroyGameHidePanelAfter(kHidePanelDelay);
     gameManager_.SetMatchDetails(details);
 }
 
 void InGameManager::RemoveSeat(int seat) {
     const auto i = static_cast<std::size_t>(seat);
-    for (SceneObject** part : {&parts_.seatObjects[i], &parts_.seatPanels[i], &parts_.scoreTexts[i]}) {
+    for (SceneObject** part :
+         {&parts_.seatObjects[i], &parts_.seatPanels[i], &parts_.scoreTexts[i]}) {
         if (*part) (*part)->destroy();
         *part = nullptr;
     }
@@ -231,7 +256,8 @@ std::vector<WayPoint> InGameManager::GetWayPoint(int seat) const {
     }
     const auto& column = BoardLayout::HomeColumn(k);
     for (std::size_t h = 0; h < column.size(); ++h) {
-        points.push_back({column[h].pos, column[h].layer, parts_.homeMarkers[static_cast<std::size_t>(k)][h], k});
+        points.push_back({column[h].pos, column[h].layer,
+                          parts_.homeMarkers[static_cast<std::size_t>(k)][h], k});
     }
     return points;
 }
@@ -256,8 +282,10 @@ void InGameManager::SyncTokenPos() {
             continue;
         }
         for (const TokenPosData& entry : row.tokenPos) {
-            if (entry.tokenId < 0 || entry.tokenId >= static_cast<int>(seat->tokens.size())) continue;
-            if (TokenScript* token = seat->tokens[static_cast<std::size_t>(entry.tokenId)]) token->ValidatePos(entry.tokenPos);
+            if (entry.tokenId < 0 || entry.tokenId >= static_cast<int>(seat->tokens.size()))
+                continue;
+            if (TokenScript* token = seat->tokens[static_cast<std::size_t>(entry.tokenId)])
+                token->ValidatePos(entry.tokenPos);
         }
     }
 }
@@ -311,7 +339,8 @@ PlayerScript* InGameManager::GetNextTurn() {
     std::optional<int> current;
     for (int seat = rules::kSeatCount - 1; seat >= 0; --seat) {
         const PlayerScript* script = playersScript[static_cast<std::size_t>(seat)];
-        if (script && currentPlayer && script->playerDetails.userId == currentPlayer->playerDetails.userId) {
+        if (script && currentPlayer &&
+            script->playerDetails.userId == currentPlayer->playerDetails.userId) {
             current = seat;
             break;
         }
@@ -351,7 +380,9 @@ std::vector<TokenScript*> InGameManager::GetTokensAtPos(int globalPos) const {
     return found;
 }
 
-void InGameManager::ValidateTokensOnSamePos() { object().startRoutine(WaitAndValidateTokens()); }
+void InGameManager::ValidateTokensOnSamePos() {
+    object().startRoutine(WaitAndValidateTokens());
+}
 
 platform::Routine InGameManager::WaitAndValidateTokens() {
     co_await platform::wait(kStackingDelay);
@@ -359,31 +390,37 @@ platform::Routine InGameManager::WaitAndValidateTokens() {
 }
 
 void InGameManager::ManagePlayersOnSamePos() {
-    const std::vector<rules::PlayersOnSamePos> groups = rules::GroupTokensBySamePos(BoardSnapshot());
+    const std::vector<rules::PlayersOnSamePos> groups =
+        rules::GroupTokensBySamePos(BoardSnapshot());
     log::info("Player on same possistion count = " + std::to_string(groups.size()));
     for (const rules::PlayersOnSamePos& group : groups) {
         auto tokenOf = [this](rules::TokenRef ref) {
-            return playersScript[static_cast<std::size_t>(ref.seat)]->tokens[static_cast<std::size_t>(ref.token)];
+            return playersScript[static_cast<std::size_t>(ref.seat)]
+                ->tokens[static_cast<std::size_t>(ref.token)];
         };
         const TokenScript* first = tokenOf(group.tokens.front());
-        const WayPoint* cell = first ? first->parentPlayerScript->PointAt(first->currentPos) : nullptr;
+        const WayPoint* cell =
+            first ? first->parentPlayerScript->PointAt(first->currentPos) : nullptr;
         if (!cell) continue;
         const std::vector<TokenArrangementPoint> arrangement =
-            TokenLayoutTemplate(group.isOnHorizontalLane).Arrangement(static_cast<int>(group.tokens.size()));
+            TokenLayoutTemplate(group.isOnHorizontalLane)
+                .Arrangement(static_cast<int>(group.tokens.size()));
         for (std::size_t i = 0; i < group.tokens.size() && i < arrangement.size(); ++i) {
             TokenScript* token = tokenOf(group.tokens[i]);
             if (!token || token->isMovingToken) continue;
             const float scale = arrangement[i].scale;
             token->SetPos(cell->pos + arrangement[i].offset);
             token->SetScale({scale, scale});
-            token->SetLayer(cell->layer + arrangement[i].orderOffset + (token->canMoveThisToken ? kMarkedLayerRaise : 0));
+            token->SetLayer(cell->layer + arrangement[i].orderOffset +
+                            (token->canMoveThisToken ? kMarkedLayerRaise : 0));
         }
     }
 }
 
 void InGameManager::OnPlayerWin(const std::string& playerId) {
     std::vector<std::string>& winners = matchDetails().winnersList;
-    if (std::find(winners.begin(), winners.end(), playerId) == winners.end()) winners.push_back(playerId);
+    if (std::find(winners.begin(), winners.end(), playerId) == winners.end())
+        winners.push_back(playerId);
     if (IsFinishingOrderComplete()) ShowWinnerScreen();
     if (playerId == signedInUserId() && gameMode() == app::GameMode::OFFLINE &&
         services_.hooks.toggleLeaveRoomButton) {
@@ -406,7 +443,8 @@ void InGameManager::ShowWinnerScreen() {
 platform::Routine InGameManager::WaitAndShowWinnerScreen() {
     co_await platform::wait(kWinnerScreenDelay);
     if (services_.hooks.isWinnerScreenOpen && services_.hooks.isWinnerScreenOpen()) co_return;
-    if (services_.hooks.showWinnerScreen) services_.hooks.showWinnerScreen(matchDetails().winnersList);
+    if (services_.hooks.showWinnerScreen)
+        services_.hooks.showWinnerScreen(matchDetails().winnersList);
 }
 
 void InGameManager::StopGame() {
@@ -435,8 +473,8 @@ platform::Routine InGameManager::ShowHomeEffects() {
         if (parts_.plusFiftySix) {
             // The "+56" text rises into place while it shows ("animate").
             parts_.plusFiftySix->position = plusFiftySixRest_ - platform::Vec2{0, 40};
-            parts_.plusFiftySix->startRoutine(
-                platform::moveTo(*parts_.plusFiftySix, plusFiftySixRest_, 0.5, platform::Ease::OutQuad));
+            parts_.plusFiftySix->startRoutine(platform::moveTo(
+                *parts_.plusFiftySix, plusFiftySixRest_, 0.5, platform::Ease::OutQuad));
         }
     }
     for (SceneObject* effect : effects) SetActive(effect, true);

@@ -34,7 +34,7 @@ class TokenScript;
 // runs the turn order, lays out tokens that share cells, collects the finishing
 // order and ends the match.
 class InGameManager : public platform::Behaviour {
-public:
+  public:
     static InGameManager* instance;
     static PlayerScript* targetPlayerForGift;
     // Carries the coin balance after the account refresh.
@@ -118,7 +118,7 @@ public:
     int themeNumber() const;
     rules::BoardState BoardSnapshot() const;
 
-private:
+  private:
     void ShowVariantBoxes();
     void CreateOfflinePlayers(bool isLocal);
     void RemoveSeat(int seat);

@@ -26,8 +26,8 @@ constexpr int kMarkerOrder = 1;
 constexpr int kEffectOrder = 150;
 constexpr float kMarkerSize = BoardLayout::kCell * 0.45f;
 
-SceneObject& AddPicture(SceneObject& parent, std::string name, std::string_view sprite, Vec2 position, Vec2 size,
-                        int order) {
+SceneObject& AddPicture(SceneObject& parent, std::string name, std::string_view sprite,
+                        Vec2 position, Vec2 size, int order) {
     SceneObject& object = parent.addChild(std::move(name));
     object.position = position;
     object.size = size;
@@ -55,7 +55,8 @@ void BuildMarkers(SceneObject& board, InGameManager::BoardParts& parts) {
         SceneObject& column = markers.addChild("Home" + std::to_string(k));
         const auto& points = BoardLayout::HomeColumn(k);
         for (std::size_t h = 0; h < points.size(); ++h) {
-            parts.homeMarkers[static_cast<std::size_t>(k)][h] = &AddMarker(column, std::to_string(h), points[h].pos);
+            parts.homeMarkers[static_cast<std::size_t>(k)][h] =
+                &AddMarker(column, std::to_string(h), points[h].pos);
         }
     }
 }
@@ -101,16 +102,19 @@ void BuildScoreText(SceneObject& scores, int seat, InGameManager::BoardParts& pa
 }
 
 void BuildVariantBoxes(SceneObject& board, InGameManager::BoardParts& parts) {
-    parts.diceListPanel = &AddPicture(board, "DiceListPanel", sprites::kBoxBackground, {-60, -660}, {600, 90}, 60);
+    parts.diceListPanel =
+        &AddPicture(board, "DiceListPanel", sprites::kBoxBackground, {-60, -660}, {600, 90}, 60);
     parts.diceListPanel->addChild("DVBottomPanel");
-    parts.moveCountBox = &AddPicture(board, "MoveCount", sprites::kBoxBackground, {330, -660}, {120, 90}, 60);
+    parts.moveCountBox =
+        &AddPicture(board, "MoveCount", sprites::kBoxBackground, {330, -660}, {120, 90}, 60);
     parts.moveCountBox->text.emplace();
-    parts.matchClockBox = &AddPicture(board, "MatchClock", sprites::kBoxBackground, {0, -660}, {300, 90}, 60);
+    parts.matchClockBox =
+        &AddPicture(board, "MatchClock", sprites::kBoxBackground, {0, -660}, {300, 90}, 60);
     parts.matchClockBox->text.emplace();
-    parts.tokenHomeEffect = &AddPicture(board, "TokenHomeEffect", sprites::kTokenHomeEffect, BoardLayout::kCentre,
-                                        {300, 300}, kEffectOrder);
-    parts.homeParticle = &AddPicture(board, "HomeParticle", sprites::kHomeParticle, BoardLayout::kCentre,
-                                     {400, 400}, kEffectOrder + 1);
+    parts.tokenHomeEffect = &AddPicture(board, "TokenHomeEffect", sprites::kTokenHomeEffect,
+                                        BoardLayout::kCentre, {300, 300}, kEffectOrder);
+    parts.homeParticle = &AddPicture(board, "HomeParticle", sprites::kHomeParticle,
+                                     BoardLayout::kCentre, {400, 400}, kEffectOrder + 1);
     SceneObject& plus = board.addChild("PlusFiftySix");
     plus.position = BoardLayout::kCentre + Vec2{0, 90};
     plus.size = {200, 80};
@@ -124,14 +128,16 @@ void BuildVariantBoxes(SceneObject& board, InGameManager::BoardParts& parts) {
 
 }  // namespace
 
-InGameManager& BuildMatchBoard(SceneObject& parent, platform::Scene& scene, app::GlobalGameManager& gameManager,
-                               MatchServices services) {
+InGameManager& BuildMatchBoard(SceneObject& parent, platform::Scene& scene,
+                               app::GlobalGameManager& gameManager, MatchServices services) {
     SceneObject& board = parent.addChild("Board");
     InGameManager::BoardParts parts;
-    parts.background = &AddPicture(board, "Background", sprites::kBackground, {0, 0},
-                                   {platform::kCanvasWidth, platform::kCanvasHeight}, kBackgroundOrder);
-    parts.boardImage = &AddPicture(board, "BoardImage", sprites::Board(app::BoardColors::BLUE), BoardLayout::kCentre,
-                                   {BoardLayout::kSize, BoardLayout::kSize}, 0);
+    parts.background =
+        &AddPicture(board, "Background", sprites::kBackground, {0, 0},
+                    {platform::kCanvasWidth, platform::kCanvasHeight}, kBackgroundOrder);
+    parts.boardImage =
+        &AddPicture(board, "BoardImage", sprites::Board(app::BoardColors::BLUE),
+                    BoardLayout::kCentre, {BoardLayout::kSize, BoardLayout::kSize}, 0);
     BuildMarkers(board, parts);
     SceneObject& seats = board.addChild("Seats");
     SceneObject& panels = board.addChild("Panels");
@@ -148,7 +154,8 @@ InGameManager& BuildMatchBoard(SceneObject& parent, platform::Scene& scene, app:
     SceneObject& computer = board.addChild("AIManager");
     AIManager& ai = computer.addBehaviour<AIManager>();
     board.addBehaviour<ClickDetector>().Install(scene);
-    InGameManager& manager = board.addBehaviour<InGameManager>(gameManager, std::move(services), parts);
+    InGameManager& manager =
+        board.addBehaviour<InGameManager>(gameManager, std::move(services), parts);
     ai.Start();
     manager.Start();
     return manager;

@@ -9,7 +9,7 @@ class GlobalGameManager;
 namespace ludo::platform {
 class Scene;
 class SceneObject;
-}
+}  // namespace ludo::platform
 
 namespace ludo::core {
 

@@ -5,7 +5,7 @@ namespace ludo::core {
 // The socket client as the board uses it in networked matches: the user's own throws
 // and moves go out, the connection is reset when the match stops.
 class MatchConnection {
-public:
+  public:
     virtual ~MatchConnection() = default;
     // The board is built: the socket state becomes game running.
     virtual void SetGameRunning() = 0;

@@ -31,7 +31,8 @@ struct MatchHooks {
                        std::function<void(const std::string& answer, const std::string& error)>)>
         sendLogin;
     // A profile-picture download; the picture comes back on the main loop.
-    std::function<void(const std::string& url, std::function<void(platform::SpriteRef)>)> downloadPicture;
+    std::function<void(const std::string& url, std::function<void(platform::SpriteRef)>)>
+        downloadPicture;
 };
 
 }  // namespace ludo::core

@@ -9,8 +9,8 @@
 namespace ludo::core {
 
 // The outside services a match scene works with. Null pointers fall back to the
-// application's sound service, no analytics, no connection (offline and local games) and a random source
-// seeded from the device. The services must outlive the match scene.
+// application's sound service, no analytics, no connection (offline and local games) and a random
+// source seeded from the device. The services must outlive the match scene.
 struct MatchServices {
     MatchSounds* sounds = nullptr;
     MatchAnalytics* analytics = nullptr;

@@ -9,7 +9,7 @@ using platform::media::Sounds;
 // What the match asks of the sound service: effects, the background music switch and
 // each seat panel's warning tick.
 class MatchSounds {
-public:
+  public:
     virtual ~MatchSounds() = default;
     virtual void PlaySound(Sounds sound) = 0;
     virtual void StopbgSound() = 0;

@@ -16,7 +16,8 @@ std::string MaskedMobileText(std::string_view mobile, rules::RandomSource& rando
         return std::to_string(first) + std::string(kMask) + std::to_string(last);
     }
     if (mobile.size() < 4) return std::string(kMask);
-    return std::string(mobile.substr(0, 2)) + std::string(kMask) + std::string(mobile.substr(mobile.size() - 2));
+    return std::string(mobile.substr(0, 2)) + std::string(kMask) +
+           std::string(mobile.substr(mobile.size() - 2));
 }
 
 }  // namespace ludo::core

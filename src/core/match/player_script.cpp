@@ -42,8 +42,9 @@ PlayerScript::~PlayerScript() {
 
 void PlayerScript::Init(InGameManager& manager, int seat, const app::PlayerDetails& player,
                         const std::string& tokenSprite, int startOffset, std::vector<WayPoint> path,
-                        app::BoardColors color, SceneObject& seatPanel, const std::string& leftImageSprite,
-                        const std::string& scoreImageSprite, SceneObject* scoreTextObject) {
+                        app::BoardColors color, SceneObject& seatPanel,
+                        const std::string& leftImageSprite, const std::string& scoreImageSprite,
+                        SceneObject* scoreTextObject) {
     manager_ = &manager;
     seatIndex = seat;
     wayPoints = std::move(path);
@@ -53,7 +54,8 @@ void PlayerScript::Init(InGameManager& manager, int seat, const app::PlayerDetai
     boardColor = color;
     FindPanelParts(seatPanel);
     chatSubscription_ = app::SettingsData::OnChatOnEvent.subscribe([this](bool isChatOn) {
-        if (IsMe() && panel.chatButton && panel.chatButton->button) panel.chatButton->button->interactable = isChatOn;
+        if (IsMe() && panel.chatButton && panel.chatButton->button)
+            panel.chatButton->button->interactable = isChatOn;
     });
 
     const app::Gametype type = manager.gametype();
@@ -72,14 +74,17 @@ void PlayerScript::Init(InGameManager& manager, int seat, const app::PlayerDetai
     SetSprite(panel.root, sprites::NamePlate(manager.themeNumber()));
 
     // The control picks the user's own throws, so only the user's own panel shows it.
-    const bool diceControl = manager.gameManager().canmanagedice && manager.gameMode() == app::GameMode::ONLINE &&
-                             IsMe();
+    const bool diceControl = manager.gameManager().canmanagedice &&
+                             manager.gameMode() == app::GameMode::ONLINE && IsMe();
     SetActive(panel.diceControl, diceControl);
     if (IsOfflineSeat()) SetActive(panel.mobile, false);
     if (SceneObject* diceObject = seatPanel.child("dice")) {
         dice = diceObject->getBehaviour<DiceScript>();
         if (!dice) dice = &diceObject->addBehaviour<DiceScript>();
-        dice->Init(*this, [this](rules::DiceNumber value, bool isAuto) { OnDiceNumberFound(value, isAuto); }, color);
+        dice->Init(
+            *this,
+            [this](rules::DiceNumber value, bool isAuto) { OnDiceNumberFound(value, isAuto); },
+            color);
     }
     ShowMobileNumber();
 
@@ -140,7 +145,8 @@ void PlayerScript::SetUpButtons() {
     if (IsOfflineSeat()) {
         if (own) SetActive(panel.chatButton, false);
         SetActive(panel.giftButton, false);
-        if (!own && panel.chatButton && panel.chatButton->button) panel.chatButton->button->onClick = nullptr;
+        if (!own && panel.chatButton && panel.chatButton->button)
+            panel.chatButton->button->onClick = nullptr;
         return;
     }
     if (!own) {
@@ -163,7 +169,8 @@ void PlayerScript::SetUpButtons() {
 void PlayerScript::ShowMobileNumber() {
     if (!panel.mobile) return;
     const bool own = playerDetails.userId == manager().signedInUserId();
-    const std::string& number = own ? manager().gameManager().playerPersonalDetails.mobileNo : playerDetails.mobile1;
+    const std::string& number =
+        own ? manager().gameManager().playerPersonalDetails.mobileNo : playerDetails.mobile1;
     panel.mobile->setLabel(MaskedMobileText(number, manager().random()));
 }
 
@@ -182,11 +189,12 @@ void PlayerScript::ShowProfilePicture() {
     if (playerDetails.profileUrl.empty() || !manager().hooks().downloadPicture) return;
     const platform::LifeWatch life = panel.photo->life();
     SceneObject* photo = panel.photo;
-    manager().hooks().downloadPicture(playerDetails.profileUrl, [life, photo](platform::SpriteRef picture) {
-        if (!life.alive() || picture.empty()) return;
-        if (!photo->picture) photo->picture.emplace();
-        photo->picture->show(picture);
-    });
+    manager().hooks().downloadPicture(playerDetails.profileUrl,
+                                      [life, photo](platform::SpriteRef picture) {
+                                          if (!life.alive() || picture.empty()) return;
+                                          if (!photo->picture) photo->picture.emplace();
+                                          photo->picture->show(picture);
+                                      });
 }
 
 void PlayerScript::SetQiuckModeWayPoint(std::vector<WayPoint> loop) {
@@ -212,7 +220,8 @@ void PlayerScript::OnTurnStarted() {
     SetActive(panel.turnGlowEffect, true);
     turnRemainingTime = app::GameConstant::USER_TURN_TIME;
     if (dice) dice->ToggleDice(true, true);
-    if (manager().gameMode() == app::GameMode::OFFLINE && !IsMe()) computerThrow_ = object().startRoutine(ComputerThrow());
+    if (manager().gameMode() == app::GameMode::OFFLINE && !IsMe())
+        computerThrow_ = object().startRoutine(ComputerThrow());
 }
 
 platform::Routine PlayerScript::ComputerThrow() {
@@ -223,7 +232,8 @@ platform::Routine PlayerScript::ComputerThrow() {
 
 rules::DiceNumber PlayerScript::GetDiceNumber() {
     const rules::DiceNumber value = dices_arrray.GetDiceNumber(manager().random());
-    log::info("left array for dice numbers = " + nlohmann::json(dices_arrray.dices_arrray()).dump());
+    log::info("left array for dice numbers = " +
+              nlohmann::json(dices_arrray.dices_arrray()).dump());
     return value;
 }
 
@@ -254,7 +264,8 @@ platform::Routine PlayerScript::ChooseAfterThrow(rules::DiceNumber value, bool i
     } else if (IsMe()) {
         chosen = GetDefaultTokenToMove();
     } else if (AIManager::instance) {
-        chosen = AIManager::instance->GetBestTokenToMove(AIManager::instance->GetTokenStats(*this, value), *this, value);
+        chosen = AIManager::instance->GetBestTokenToMove(
+            AIManager::instance->GetTokenStats(*this, value), *this, value);
         byScript = true;
     }
     if (chosen) chosen->OnClickOnToken(byScript, isAuto);
@@ -271,18 +282,21 @@ int PlayerScript::ToggleMovableToken(bool isShow, rules::DiceNumber value) {
         }
     }
     if (isShow && marked == 0) OnTurnCompleted(false, false, true);
-    if (isShow && marked > 0 && manager().currentPlayer != this) manager().ClearMarksOfWaitingSeatsSoon();
+    if (isShow && marked > 0 && manager().currentPlayer != this)
+        manager().ClearMarksOfWaitingSeatsSoon();
     return marked;
 }
 
-void PlayerScript::OnTurnCompleted(bool isKilledAnyToken, bool isTokenPass, bool isTokenNotAvailableToMove) {
+void PlayerScript::OnTurnCompleted(bool isKilledAnyToken, bool isTokenPass,
+                                   bool isTokenNotAvailableToMove) {
     manager().ValidateTokensOnSamePos();
     const bool wasPass = isPass;
     CheckIfWin();
     const bool seatFinished = isPass && !wasPass;
-    if (manager().isOnlineGame() || manager().isGameEnded || manager().IsFinishingOrderComplete()) return;
-    const bool playAgain =
-        rules::PlaysAgain(diceResult, isKilledAnyToken, isTokenPass, isTokenNotAvailableToMove, seatFinished);
+    if (manager().isOnlineGame() || manager().isGameEnded || manager().IsFinishingOrderComplete())
+        return;
+    const bool playAgain = rules::PlaysAgain(diceResult, isKilledAnyToken, isTokenPass,
+                                             isTokenNotAvailableToMove, seatFinished);
     if (isTokenNotAvailableToMove || seatFinished) {
         log::info("playing dice swutch turn from onturn complete 1 ");
     } else if (playAgain) {
@@ -323,7 +337,8 @@ void PlayerScript::ShowRemainingTime(float t) {
         if (!panel.timerBar->picture) panel.timerBar->picture.emplace();
         panel.timerBar->picture->fill = shown / kTimerBarSeconds;
     }
-    if (shown == static_cast<float>(kWarningTickSecond) && !manager().sounds().IsWarningTickPlaying(seatIndex)) {
+    if (shown == static_cast<float>(kWarningTickSecond) &&
+        !manager().sounds().IsWarningTickPlaying(seatIndex)) {
         manager().sounds().StartWarningTick(seatIndex);
     }
 }
@@ -352,9 +367,13 @@ bool PlayerScript::AnyTokenMoving() const {
     return false;
 }
 
-void PlayerScript::OpenGate() { SetActive(panel.gate, false); }
+void PlayerScript::OpenGate() {
+    SetActive(panel.gate, false);
+}
 
-void PlayerScript::CloseGate() { SetActive(panel.gate, true); }
+void PlayerScript::CloseGate() {
+    SetActive(panel.gate, true);
+}
 
 void PlayerScript::SetIsOneKill(bool isKilled) {
     isOneTokenKilled = isKilled;
@@ -368,19 +387,23 @@ void PlayerScript::SetIsOneKill(bool isKilled) {
 
 bool PlayerScript::IsStillOnQuickModePath() const {
     const bool still = State().IsStillOnQuickModePath();
-    log::info(std::string("quickModeisStillOn : ") + (still ? "True" : "False") + " , isQuickMode " +
-              (isQick ? "True" : "False") + " , isOneToeknKilled " + (isOneTokenKilled ? "True" : "False"));
+    log::info(std::string("quickModeisStillOn : ") + (still ? "True" : "False") +
+              " , isQuickMode " + (isQick ? "True" : "False") + " , isOneToeknKilled " +
+              (isOneTokenKilled ? "True" : "False"));
     return still;
 }
 
 const std::vector<WayPoint>& PlayerScript::GetWayPoint() const {
-    return isQick && !isOneTokenKilled && !quickModeWayPoints.empty() ? quickModeWayPoints : wayPoints;
+    return isQick && !isOneTokenKilled && !quickModeWayPoints.empty() ? quickModeWayPoints
+                                                                      : wayPoints;
 }
 
 const WayPoint* PlayerScript::PointAt(int pos) const {
     const std::vector<WayPoint>& path = GetWayPoint();
-    if (pos >= 1 && pos <= static_cast<int>(path.size())) return &path[static_cast<std::size_t>(pos - 1)];
-    if (pos >= 1 && pos <= static_cast<int>(wayPoints.size())) return &wayPoints[static_cast<std::size_t>(pos - 1)];
+    if (pos >= 1 && pos <= static_cast<int>(path.size()))
+        return &path[static_cast<std::size_t>(pos - 1)];
+    if (pos >= 1 && pos <= static_cast<int>(wayPoints.size()))
+        return &wayPoints[static_cast<std::size_t>(pos - 1)];
     return nullptr;
 }
 
@@ -396,7 +419,8 @@ void PlayerScript::OnPlayerWin() {
 
 void PlayerScript::UpdateLife(int lives) {
     for (std::size_t i = 0; i < lifeImages.size(); ++i) {
-        SetSprite(lifeImages[i], std::string(static_cast<int>(i) < lives ? sprites::kFilledLife : sprites::kEmptyLife));
+        SetSprite(lifeImages[i], std::string(static_cast<int>(i) < lives ? sprites::kFilledLife
+                                                                         : sprites::kEmptyLife));
     }
 }
 
@@ -437,7 +461,8 @@ void PlayerScript::OnDiceRollEventFound(rules::DiceNumber value) {
 void PlayerScript::OnTokenMoveEventFound(int tokenIndex, rules::DiceNumber value) {
     diceResult = value;
     if (tokenIndex < 0 || tokenIndex >= static_cast<int>(tokens.size())) return;
-    if (TokenScript* token = tokens[static_cast<std::size_t>(tokenIndex)]) token->OnClickOnToken(true, false);
+    if (TokenScript* token = tokens[static_cast<std::size_t>(tokenIndex)])
+        token->OnClickOnToken(true, false);
 }
 
 rules::SeatState PlayerScript::State() const {

@@ -26,7 +26,7 @@ class TokenScript;
 // One seat of the board: its player, four tokens, path, dice and panel, and its part
 // of the turn cycle.
 class PlayerScript : public platform::Behaviour {
-public:
+  public:
     // The parts of the seat panel the match logic uses.
     struct Panel {
         platform::SceneObject* root = nullptr;
@@ -73,8 +73,9 @@ public:
     platform::SceneObject* scoreText = nullptr;
     std::vector<platform::SceneObject*> lifeImages;
 
-    void Init(InGameManager& manager, int seat, const app::PlayerDetails& player, const std::string& tokenSprite,
-              int startOffset, std::vector<WayPoint> path, app::BoardColors color, platform::SceneObject& seatPanel,
+    void Init(InGameManager& manager, int seat, const app::PlayerDetails& player,
+              const std::string& tokenSprite, int startOffset, std::vector<WayPoint> path,
+              app::BoardColors color, platform::SceneObject& seatPanel,
               const std::string& leftImageSprite, const std::string& scoreImageSprite,
               platform::SceneObject* scoreTextObject);
     void SetQiuckModeWayPoint(std::vector<WayPoint> loop);
@@ -120,7 +121,7 @@ public:
     rules::SeatState State() const;
     InGameManager& manager() const { return *manager_; }
 
-private:
+  private:
     void FindPanelParts(platform::SceneObject& seatPanel);
     void SetUpButtons();
     void ShowMobileNumber();

@@ -19,7 +19,8 @@ constexpr int kPanelOrder = 60;
 constexpr float kTextColumn = 190;
 constexpr int kLives = 3;
 
-SceneObject& AddPicture(SceneObject& parent, std::string name, std::string_view sprite, Vec2 position, Vec2 size) {
+SceneObject& AddPicture(SceneObject& parent, std::string name, std::string_view sprite,
+                        Vec2 position, Vec2 size) {
     SceneObject& object = parent.addChild(std::move(name));
     object.position = position;
     object.size = size;
@@ -28,7 +29,8 @@ SceneObject& AddPicture(SceneObject& parent, std::string name, std::string_view 
     return object;
 }
 
-SceneObject& AddText(SceneObject& parent, std::string name, Vec2 position, float fontSize, bool bold) {
+SceneObject& AddText(SceneObject& parent, std::string name, Vec2 position, float fontSize,
+                     bool bold) {
     SceneObject& object = parent.addChild(std::move(name));
     object.position = position;
     object.size = {260, fontSize * 1.3f};
@@ -38,7 +40,8 @@ SceneObject& AddText(SceneObject& parent, std::string name, Vec2 position, float
     return object;
 }
 
-SceneObject& AddButton(SceneObject& parent, std::string name, std::string_view sprite, Vec2 position, float side) {
+SceneObject& AddButton(SceneObject& parent, std::string name, std::string_view sprite,
+                       Vec2 position, float side) {
     SceneObject& object = AddPicture(parent, name, sprite, position, {side, side});
     object.button.emplace();
     object.button->action = std::move(name);
@@ -49,10 +52,14 @@ SceneObject& AddButton(SceneObject& parent, std::string name, std::string_view s
 
 SeatPanelPlace SeatPanelPlaceOf(int seat) {
     switch (rules::QuarterOfSeat(seat)) {
-        case 1: return {-270, 700, 1};
-        case 2: return {270, 700, -1};
-        case 3: return {270, -480, -1};
-        default: return {-270, -480, 1};
+        case 1:
+            return {-270, 700, 1};
+        case 2:
+            return {270, 700, -1};
+        case 3:
+            return {270, -480, -1};
+        default:
+            return {-270, -480, 1};
     }
 }
 
@@ -62,11 +69,13 @@ SceneObject& BuildSeatPanel(SceneObject& parent, int seat) {
     // Extras (dice control, chat bubble) open away from the board.
     const float away = place.y > BoardLayout::kCentre.y ? 1.0f : -1.0f;
 
-    SceneObject& panel = AddPicture(parent, std::to_string(seat), sprites::NamePlate(0), {place.x, place.y}, {500, 160});
+    SceneObject& panel = AddPicture(parent, std::to_string(seat), sprites::NamePlate(0),
+                                    {place.x, place.y}, {500, 160});
     panel.setOrder(kPanelOrder);
 
     AddPicture(panel, "TurnGlowEffect", sprites::kTurnGlow, {0, 0}, {530, 190}).setActive(false);
-    SceneObject& photoFrame = AddPicture(panel, "PhotoBG", sprites::ProfileFrame(app::BoardColors::BLUE), {-180 * m, 0}, {130, 130});
+    SceneObject& photoFrame = AddPicture(
+        panel, "PhotoBG", sprites::ProfileFrame(app::BoardColors::BLUE), {-180 * m, 0}, {130, 130});
     AddPicture(photoFrame, "Photo", sprites::kDefaultProfile, {0, 0}, {110, 110});
     // Name, number and lives keep clear of the chat and gift buttons beside them.
     AddText(panel, "UserName", {-30 * m, 38}, 36, true).size.x = kTextColumn;
@@ -74,7 +83,8 @@ SceneObject& BuildSeatPanel(SceneObject& parent, int seat) {
     SceneObject& lives = panel.addChild("Life_Container");
     lives.position = {-30 * m, -46};
     for (int i = 0; i < kLives; ++i) {
-        AddPicture(lives, std::to_string(i), sprites::kFilledLife, {(static_cast<float>(i) - 1) * 44, 0}, {36, 36});
+        AddPicture(lives, std::to_string(i), sprites::kFilledLife,
+                   {(static_cast<float>(i) - 1) * 44, 0}, {36, 36});
     }
 
     SceneObject& dice = AddPicture(panel, "dice", sprites::DiceFace(1), {180 * m, 0}, {120, 120});
@@ -87,11 +97,14 @@ SceneObject& BuildSeatPanel(SceneObject& parent, int seat) {
     timer.position = {0, -72};
     AddPicture(timer, "Bar", sprites::kTimerBar, {0, 0}, {480, 10}).picture->fill = 0;
 
-    SceneObject& left = AddPicture(panel, "Left_Image", sprites::LeftImage(app::BoardColors::BLUE), {0, 0}, {220, 90});
+    SceneObject& left = AddPicture(panel, "Left_Image", sprites::LeftImage(app::BoardColors::BLUE),
+                                   {0, 0}, {220, 90});
     left.setOrder(kPanelOrder + 5);
     left.setActive(false);
-    AddPicture(panel, "scoreimg", sprites::ScoreImage(app::BoardColors::BLUE), {60 * m, -46}, {40, 40});
-    SceneObject& bubble = AddPicture(panel, "Message", sprites::kChatBubble, {0, 120 * away}, {300, 90});
+    AddPicture(panel, "scoreimg", sprites::ScoreImage(app::BoardColors::BLUE), {60 * m, -46},
+               {40, 40});
+    SceneObject& bubble =
+        AddPicture(panel, "Message", sprites::kChatBubble, {0, 120 * away}, {300, 90});
     bubble.setOrder(kPanelOrder + 6);
     bubble.setActive(false);
 
@@ -110,7 +123,8 @@ SceneObject& BuildSeatPanel(SceneObject& parent, int seat) {
 
     // The gate closes the seat's home entrance on the board while quick mode keeps
     // its tokens on the loop.
-    SceneObject& gate = AddPicture(panel, "Gate", sprites::kGate, {0, 0}, {BoardLayout::kCell, BoardLayout::kCell});
+    SceneObject& gate =
+        AddPicture(panel, "Gate", sprites::kGate, {0, 0}, {BoardLayout::kCell, BoardLayout::kCell});
     gate.setWorldPosition(BoardLayout::HomeColumn(rules::QuarterOfSeat(seat)).front().pos);
     gate.setOrder(5);
     gate.setActive(false);

@@ -6,16 +6,20 @@ namespace ludo::core {
 
 namespace {
 
-bool ValidSeat(int seat) { return seat >= 0 && seat < 4; }
+bool ValidSeat(int seat) {
+    return seat >= 0 && seat < 4;
+}
 
 }  // namespace
 
 void ServiceMatchSounds::PlaySound(Sounds sound) {
-    if (platform::media::SoundManager::instance) platform::media::SoundManager::instance->PlaySound(sound);
+    if (platform::media::SoundManager::instance)
+        platform::media::SoundManager::instance->PlaySound(sound);
 }
 
 void ServiceMatchSounds::StopbgSound() {
-    if (platform::media::SoundManager::instance) platform::media::SoundManager::instance->StopbgSound();
+    if (platform::media::SoundManager::instance)
+        platform::media::SoundManager::instance->StopbgSound();
 }
 
 void ServiceMatchSounds::StartWarningTick(int seat) {

@@ -10,14 +10,14 @@ namespace ludo::core {
 // seat panels' warning tick has no clip of its own yet: its state is kept so that the
 // countdown starts it once.
 class ServiceMatchSounds final : public MatchSounds {
-public:
+  public:
     void PlaySound(Sounds sound) override;
     void StopbgSound() override;
     void StartWarningTick(int seat) override;
     void StopWarningTick(int seat) override;
     bool IsWarningTickPlaying(int seat) const override;
 
-private:
+  private:
     std::array<bool, 4> ticking_{};
 };
 

@@ -34,7 +34,8 @@ std::vector<TokenArrangementPoint> TokenLayoutTemplate::Arrangement(int count) c
         const int place = i % perLine;
         const float along = -span / 2 + step * static_cast<float>(place);
         const float across = lines > 1 ? span / 2 - lineStep * static_cast<float>(line) : 0.0f;
-        const platform::Vec2 offset = horizontal_ ? platform::Vec2{along, across} : platform::Vec2{across, -along};
+        const platform::Vec2 offset =
+            horizontal_ ? platform::Vec2{along, across} : platform::Vec2{across, -along};
         points.push_back({offset, scale, i});
     }
     return points;

@@ -18,7 +18,7 @@ struct TokenArrangementPoint {
 // side and then fill rows; on a vertical lane they line up one above the other and then
 // fill columns. Later tokens draw on top.
 class TokenLayoutTemplate {
-public:
+  public:
     static constexpr int kMaxTokens = 16;
 
     explicit TokenLayoutTemplate(bool isOnHorizontalLane) : horizontal_(isOnHorizontalLane) {}
@@ -26,7 +26,7 @@ public:
     // The arrangement for `count` tokens (clamped to 1 ... 16).
     std::vector<TokenArrangementPoint> Arrangement(int count) const;
 
-private:
+  private:
     bool horizontal_;
 };
 

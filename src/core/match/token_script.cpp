@@ -46,13 +46,18 @@ bool CapturedTokensStayOnStartCell(app::Gametype type) {
     return type == app::Gametype::Timer || type == app::Gametype::Moves36;
 }
 
-std::string FlagText(bool flag) { return flag ? "True" : "False"; }
+std::string FlagText(bool flag) {
+    return flag ? "True" : "False";
+}
 
 }  // namespace
 
-InGameManager& TokenScript::manager() const { return parentPlayerScript->manager(); }
+InGameManager& TokenScript::manager() const {
+    return parentPlayerScript->manager();
+}
 
-void TokenScript::Init(PlayerScript& seat, const std::string& tokenSprite, int id, app::BoardColors color) {
+void TokenScript::Init(PlayerScript& seat, const std::string& tokenSprite, int id,
+                       app::BoardColors color) {
     tokenId = id;
     tokenColor_static = color;
     parentPlayerScript = &seat;
@@ -81,7 +86,9 @@ bool TokenScript::IsOnYardPlace() const {
     return offset.x * offset.x + offset.y * offset.y < 1e-10f;
 }
 
-rules::TokenState TokenScript::State() const { return {currentPos, IsOnYardPlace(), _isTokenOnQuickModePath}; }
+rules::TokenState TokenScript::State() const {
+    return {currentPos, IsOnYardPlace(), _isTokenOnQuickModePath};
+}
 
 bool TokenScript::CheckMovableToken(rules::DiceNumber value) {
     const bool movable = rules::CheckMovableToken(State(), parentPlayerScript->State(), value);
@@ -139,7 +146,8 @@ platform::Routine TokenScript::Walk(rules::WalkPlan plan) {
         if (seat.isQick) {
             if (moved) {
                 manager().sounds().PlaySound(stepSound);
-                TweenPosition(points[static_cast<std::size_t>(next.currentPos - 1)].pos, kQuickStep);
+                TweenPosition(points[static_cast<std::size_t>(next.currentPos - 1)].pos,
+                              kQuickStep);
                 object().scale = {kStepShrinkScale, kStepShrinkScale};
                 co_await platform::wait(kQuickStep);
             }
@@ -189,7 +197,8 @@ void TokenScript::OnStopMoving() {
             return;
         case rules::LandingKind::Safe:
             log::info("currunt pos = " + std::to_string(currentPos));
-            manager().sounds().PlaySound(currentPos == 1 ? Sounds::tokenfromhome : Sounds::TokenSafeArea);
+            manager().sounds().PlaySound(currentPos == 1 ? Sounds::tokenfromhome
+                                                         : Sounds::TokenSafeArea);
             seat.OnTurnCompleted(false, false, false);
             return;
         case rules::LandingKind::HomeColumn:
@@ -221,7 +230,8 @@ void TokenScript::OnStopMoving() {
 void TokenScript::OnGotKilled() {
     if (isMovingTokenToHome) return;
     isMovingTokenToHome = true;
-    log::info("moving back posWhereTokenOut = " + std::to_string(platform::MainLoop::current().time()));
+    log::info("moving back posWhereTokenOut = " +
+              std::to_string(platform::MainLoop::current().time()));
     manager().sounds().PlaySound(Sounds::TokenKill);
     object().startRoutine(WalkBack());
 }
@@ -231,7 +241,8 @@ platform::Routine TokenScript::WalkBack() {
     for (int i = currentPos - 1; i >= 0 && isMovingTokenToHome; --i) {
         currentPos = i;
         if (i < static_cast<int>(path.size())) {
-            TweenPosition(path[static_cast<std::size_t>(i)].pos, app::GameConstant::TOKEN_BACKWARD_SPEED);
+            TweenPosition(path[static_cast<std::size_t>(i)].pos,
+                          app::GameConstant::TOKEN_BACKWARD_SPEED);
         }
         co_await platform::wait(kBackStepPause);
     }
@@ -251,24 +262,33 @@ platform::Routine TokenScript::WalkBack() {
     isMovingTokenToHome = false;
 }
 
-int TokenScript::GetGlobalPos() const { return rules::GlobalPos(currentPos, parentPlayerScript->globalValue); }
+int TokenScript::GetGlobalPos() const {
+    return rules::GlobalPos(currentPos, parentPlayerScript->globalValue);
+}
 
-bool TokenScript::IsOnStopPoint(int pos) const { return rules::IsOnStopPoint(pos); }
+bool TokenScript::IsOnStopPoint(int pos) const {
+    return rules::IsOnStopPoint(pos);
+}
 
-bool TokenScript::IsInHomeLane() const { return currentPos > rules::kLastTrackPos && currentPos < END_POS; }
+bool TokenScript::IsInHomeLane() const {
+    return currentPos > rules::kLastTrackPos && currentPos < END_POS;
+}
 
 void TokenScript::SetPos(Vec2 pos) {
     if (isMovingTokenToHome) return;
     TweenPosition(pos, app::GameConstant::TOKEN_FORWARD_SPEED);
 }
 
-void TokenScript::SetScale(Vec2 scale) { TweenScale(scale, app::GameConstant::TOKEN_SCALE_SPEED, Ease::OutBack); }
+void TokenScript::SetScale(Vec2 scale) {
+    TweenScale(scale, app::GameConstant::TOKEN_SCALE_SPEED, Ease::OutBack);
+}
 
 void TokenScript::SetLayer(int layer) {
     object().setOrder(layer);
     if (highlight_) highlight_->setOrder(layer - 1);
     if (highlightInner_) {
-        highlightInner_->setOrder(manager().tokenDesign() == kHighlightInnerDesign ? layer + 1 : layer - 1);
+        highlightInner_->setOrder(manager().tokenDesign() == kHighlightInnerDesign ? layer + 1
+                                                                                   : layer - 1);
     }
 }
 

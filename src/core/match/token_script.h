@@ -24,7 +24,7 @@ class PlayerScript;
 // One token on the board: its position on its seat's path, its mark for the current
 // throw, and the walks forward, back home after a capture, and the layout moves.
 class TokenScript : public platform::Behaviour {
-public:
+  public:
     static constexpr int END_POS = 57;
     // The tag of token objects, for taps.
     static constexpr const char* kTag = "Tokens";
@@ -71,13 +71,15 @@ public:
     // Applies a position the server reported (not while walking).
     void ValidatePos(int p);
 
-private:
+  private:
     InGameManager& manager() const;
     platform::Routine Walk(rules::WalkPlan plan);
     platform::Routine WalkBack();
     // One tween per property: a new one replaces the running one.
-    void TweenPosition(platform::Vec2 target, double duration, platform::Ease ease = platform::Ease::Linear);
-    void TweenScale(platform::Vec2 target, double duration, platform::Ease ease = platform::Ease::Linear);
+    void TweenPosition(platform::Vec2 target, double duration,
+                       platform::Ease ease = platform::Ease::Linear);
+    void TweenScale(platform::Vec2 target, double duration,
+                    platform::Ease ease = platform::Ease::Linear);
     void StopPositionTween();
     void SwitchOnStepMarker(platform::SceneObject* marker) const;
 

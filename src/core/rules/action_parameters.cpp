@@ -4,7 +4,8 @@ namespace ludo::core::rules {
 
 ActionParameters ActionParameters::Default() {
     ActionParameters table;
-    table.actions = {{{10, 10}, {10, 10}, {10, 10}, {8, 10}, {8, 10}, {5, 10}, {1, 10}, {7, 10}, {5, 10}}};
+    table.actions = {
+        {{10, 10}, {10, 10}, {10, 10}, {8, 10}, {8, 10}, {5, 10}, {1, 10}, {7, 10}, {5, 10}}};
     return table;
 }
 

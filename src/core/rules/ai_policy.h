@@ -7,13 +7,14 @@ namespace ludo::core::rules {
 
 // The computer opponent: categories and weight table.
 class AiPolicy final : public TurnPolicy {
-public:
-    explicit AiPolicy(ActionParameters parameters = ActionParameters::Default()) : parameters_(parameters) {}
+  public:
+    explicit AiPolicy(ActionParameters parameters = ActionParameters::Default())
+        : parameters_(parameters) {}
 
     std::optional<int> ChooseToken(const BoardState& board, int seat, DiceNumber value,
                                    const SeatTokenIndices& movable, RandomSource& random) override;
 
-private:
+  private:
     ActionParameters parameters_;
 };
 

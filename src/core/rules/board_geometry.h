@@ -48,17 +48,23 @@ constexpr int TrackPosOfGlobal(int globalCell, int globalValue) {
 }
 
 // One bit per safe cell: 1, 9, 14, 22, 27, 35, 40, 48.
-inline constexpr std::uint64_t kSafeCells = (1ULL << 1) | (1ULL << 9) | (1ULL << 14) | (1ULL << 22) |
-                                            (1ULL << 27) | (1ULL << 35) | (1ULL << 40) | (1ULL << 48);
+inline constexpr std::uint64_t kSafeCells = (1ULL << 1) | (1ULL << 9) | (1ULL << 14) |
+                                            (1ULL << 22) | (1ULL << 27) | (1ULL << 35) |
+                                            (1ULL << 40) | (1ULL << 48);
 
 // Safe cells 1, 9, 14, 22, 27, 35, 40, 48. The set is the same counted from any
 // start cell, so it holds for global cells and for relative positions alike.
-constexpr bool IsSafeCell(int pos) { return pos >= 0 && pos < 64 && ((kSafeCells >> pos) & 1U) != 0; }
+constexpr bool IsSafeCell(int pos) {
+    return pos >= 0 && pos < 64 && ((kSafeCells >> pos) & 1U) != 0;
+}
 // Safe for a relative position: a safe cell, or anything past the main track.
-constexpr bool IsOnStopPoint(int pos) { return pos > kLastTrackPos || IsSafeCell(pos); }
+constexpr bool IsOnStopPoint(int pos) {
+    return pos > kLastTrackPos || IsSafeCell(pos);
+}
 // A position where a token can be captured: on the main track, off the safe cells.
 // One bit test, as the computer asks it of every opponent token on every throw.
-inline constexpr std::uint64_t kCapturablePositions = (((1ULL << (kLastTrackPos + 1)) - 1) & ~1ULL) & ~kSafeCells;
+inline constexpr std::uint64_t kCapturablePositions =
+    (((1ULL << (kLastTrackPos + 1)) - 1) & ~1ULL) & ~kSafeCells;
 constexpr bool IsCapturablePos(int pos) {
     return static_cast<unsigned>(pos) < 64 && ((kCapturablePositions >> pos) & 1U) != 0;
 }

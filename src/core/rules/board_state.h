@@ -13,14 +13,17 @@ struct BoardState {
 
     // Inline, as every rule of a turn reads tokens through these.
     const TokenState& Token(TokenRef ref) const {
-        return seats[static_cast<std::size_t>(ref.seat)].tokens[static_cast<std::size_t>(ref.token)];
+        return seats[static_cast<std::size_t>(ref.seat)]
+            .tokens[static_cast<std::size_t>(ref.token)];
     }
     TokenState& Token(TokenRef ref) {
-        return seats[static_cast<std::size_t>(ref.seat)].tokens[static_cast<std::size_t>(ref.token)];
+        return seats[static_cast<std::size_t>(ref.seat)]
+            .tokens[static_cast<std::size_t>(ref.token)];
     }
     // Global cell of a token, -1 when it has none.
     int GetGlobalPos(TokenRef ref) const {
-        return GlobalPos(Token(ref).currentPos, seats[static_cast<std::size_t>(ref.seat)].globalValue);
+        return GlobalPos(Token(ref).currentPos,
+                         seats[static_cast<std::size_t>(ref.seat)].globalValue);
     }
 };
 

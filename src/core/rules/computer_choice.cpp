@@ -21,7 +21,7 @@ struct ThreatCounts {
 // opponent. The cells are laid out twice round the board, so that the cells ahead
 // of and behind any cell are neighbouring entries.
 class OpponentCells {
-public:
+  public:
     OpponentCells(const BoardState& board, int seat) {
         for (int s = 0; s < kSeatCount; ++s) {
             const SeatState& other = board.seats[static_cast<std::size_t>(s)];
@@ -33,7 +33,8 @@ public:
                 const int position = other.tokens[static_cast<std::size_t>(t)].currentPos;
                 const bool counted = IsCapturablePos(position);
                 const auto cell = static_cast<std::size_t>(TrackCell(position, other.globalValue));
-                const std::size_t spare = kFirstSpare + static_cast<std::size_t>(s * kTotalTokens + t);
+                const std::size_t spare =
+                    kFirstSpare + static_cast<std::size_t>(s * kTotalTokens + t);
                 ++counts_[counted ? cell : spare];
                 ++counts_[counted ? cell + kRound : spare];
             }
@@ -48,7 +49,7 @@ public:
         return {kills, near - kills, Sum(at + kRound - kNear)};
     }
 
-private:
+  private:
     static constexpr std::size_t kRound = kTotalGlobalPos;
     static constexpr std::size_t kNear = kNearDistance;
     static constexpr std::size_t kFirstSpare = 2 * kRound + 1;
@@ -68,11 +69,13 @@ void ListTimes(TokenIndices& list, int token, int times) {
 }
 
 // Lists a token once per opponent it could capture, chase or be captured by.
-void ListThreats(const ThreatCounts& threats, int token, bool onWinningPos, MovableTokensData& data) {
+void ListThreats(const ThreatCounts& threats, int token, bool onWinningPos,
+                 MovableTokensData& data) {
     ListTimes(data.List(ActionStates::Kill), token, threats.kills);
     ListTimes(data.List(ActionStates::Chase), token, threats.chases);
     ListTimes(data.List(ActionStates::InDangerOnNormalPos), token, threats.dangers);
-    if (onWinningPos) ListTimes(data.List(ActionStates::InDangerOnWinningPos), token, threats.dangers);
+    if (onWinningPos)
+        ListTimes(data.List(ActionStates::InDangerOnWinningPos), token, threats.dangers);
 }
 
 }  // namespace
@@ -107,15 +110,16 @@ MovableTokensData GetTokenStats(const BoardState& board, int seat, DiceNumber di
                                                     : ActionStates::NormalTokenToSafe)
                     .push_back(t);
             }
-            ListThreats(opponents.Around(TrackCell(position, own.globalValue), face), t, position == kLastTrackPos,
-                        data);
+            ListThreats(opponents.Around(TrackCell(position, own.globalValue), face), t,
+                        position == kLastTrackPos, data);
         }
     }
     return data;
 }
 
-std::optional<int> GetBestTokenToMove(const MovableTokensData& data, const BoardState& board, int seat,
-                                      const ActionParameters& parameters, RandomSource& random) {
+std::optional<int> GetBestTokenToMove(const MovableTokensData& data, const BoardState& board,
+                                      int seat, const ActionParameters& parameters,
+                                      RandomSource& random) {
     for (int s = 0; s < static_cast<int>(ActionStates::Movables); ++s) {
         const auto state = static_cast<ActionStates>(s);
         const TokenIndices& list = data.List(state);

@@ -20,7 +20,8 @@ MovableTokensData GetTokenStats(const BoardState& board, int seat, DiceNumber di
 // Walks the categories Open ... Chase in order and takes each non-empty one with its
 // probability, picking one of its tokens at random; else the movable token furthest
 // along. None when nothing can move.
-std::optional<int> GetBestTokenToMove(const MovableTokensData& data, const BoardState& board, int seat,
-                                      const ActionParameters& parameters, RandomSource& random);
+std::optional<int> GetBestTokenToMove(const MovableTokensData& data, const BoardState& board,
+                                      int seat, const ActionParameters& parameters,
+                                      RandomSource& random);
 
 }  // namespace ludo::core::rules

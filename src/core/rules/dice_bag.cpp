@@ -6,7 +6,8 @@ namespace ludo::core::rules {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 22> kFullBag = {1, 2, 3, 4, 5, 0, 0, 5, 4, 3, 2, 1, 1, 2, 3, 4, 5, 1, 2, 3, 4, 0};
+constexpr std::array<std::uint8_t, 22> kFullBag = {1, 2, 3, 4, 5, 0, 0, 5, 4, 3, 2,
+                                                   1, 1, 2, 3, 4, 5, 1, 2, 3, 4, 0};
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace ludo::core::rules {
 // times each, face 6 three times. Each throw takes one value out at random; an
 // empty bag is refilled, so every 22 throws of a seat hold exactly three sixes.
 class DiceBag {
-public:
+  public:
     DiceBag();
 
     DiceNumber GetDiceNumber(RandomSource& random);
@@ -23,7 +23,7 @@ public:
 
     static const std::vector<int>& FullBag();
 
-private:
+  private:
     static constexpr std::size_t kBagSize = 22;
     // Taking a value out moves the values after it one place down. The bag moves a
     // window of fixed length, as many as can ever follow a value, so that the move

@@ -7,7 +7,9 @@ namespace ludo::core::rules {
 // A thrown value; the face shown (and the number of steps) is the value plus one.
 enum class DiceNumber : int { ONE = 0, TWO = 1, THREE = 2, FOUR = 3, FIVE = 4, SIX = 5 };
 
-inline constexpr int FaceValue(DiceNumber value) { return static_cast<int>(value) + 1; }
+inline constexpr int FaceValue(DiceNumber value) {
+    return static_cast<int>(value) + 1;
+}
 
 // The value of a face 1 ... 6, none for anything else.
 inline constexpr std::optional<DiceNumber> DiceNumberFromFace(int face) {

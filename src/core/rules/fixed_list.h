@@ -16,7 +16,7 @@ template <typename T, std::size_t Capacity>
 class FixedList {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
 
-public:
+  public:
     using value_type = T;
     using iterator = T*;
     using const_iterator = const T*;
@@ -55,7 +55,7 @@ public:
         return std::equal(list.begin(), list.end(), other.begin(), other.end());
     }
 
-private:
+  private:
     std::size_t size_ = 0;
     union {
         T items_[Capacity + 1];

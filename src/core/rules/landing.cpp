@@ -14,7 +14,8 @@ void ListOpponentsOnCell(const BoardState& board, int cell, int seat, TokenRefs&
         const int pos = TrackPosOfGlobal(cell, other.globalValue);
         if (pos < 0) continue;
         for (int t = 0; t < kTotalTokens; ++t) {
-            opponents.push_back_if(other.tokens[static_cast<std::size_t>(t)].currentPos == pos, {s, t});
+            opponents.push_back_if(other.tokens[static_cast<std::size_t>(t)].currentPos == pos,
+                                   {s, t});
         }
     }
 }

@@ -10,7 +10,7 @@ namespace ludo::core::rules {
 // is as good as random and costs a mispredicted branch for every second number; this
 // one selects the twist constant with a mask instead.
 class MersenneTwister64 {
-public:
+  public:
     explicit MersenneTwister64(std::uint64_t seed);
 
     // Inline, as a match draws a number for every throw and every pick: only the
@@ -20,7 +20,7 @@ public:
         return Temper(state_[next_++]);
     }
 
-private:
+  private:
     static constexpr std::size_t kStateSize = 312;
 
     static std::uint64_t Temper(std::uint64_t x) {

@@ -20,8 +20,12 @@ using TokenIndices = FixedList<int, kMaxCandidates>;
 struct MovableTokensData {
     std::array<TokenIndices, kActionStatesCount> movableTokens;
 
-    TokenIndices& List(ActionStates state) { return movableTokens[static_cast<std::size_t>(state)]; }
-    const TokenIndices& List(ActionStates state) const { return movableTokens[static_cast<std::size_t>(state)]; }
+    TokenIndices& List(ActionStates state) {
+        return movableTokens[static_cast<std::size_t>(state)];
+    }
+    const TokenIndices& List(ActionStates state) const {
+        return movableTokens[static_cast<std::size_t>(state)];
+    }
 };
 
 }  // namespace ludo::core::rules

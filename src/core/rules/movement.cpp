@@ -8,7 +8,8 @@ namespace {
 // forward up to the path's end, leaving the yard place once a step is taken.
 int WalkSeatPath(TokenState& token, int steps) {
     if (token.currentPos < 0) return 0;
-    const int target = token.currentPos + steps < kSeatPathLength ? token.currentPos + steps : kSeatPathLength;
+    const int target =
+        token.currentPos + steps < kSeatPathLength ? token.currentPos + steps : kSeatPathLength;
     const int taken = target > token.currentPos ? target - token.currentPos : 0;
     token.currentPos += taken;
     if (taken > 0) token.onYardPlace = false;
@@ -17,7 +18,9 @@ int WalkSeatPath(TokenState& token, int steps) {
 
 }  // namespace
 
-int PathLength(PathKind path) { return path == PathKind::Seat ? kSeatPathLength : kQuickLoopLength; }
+int PathLength(PathKind path) {
+    return path == PathKind::Seat ? kSeatPathLength : kQuickLoopLength;
+}
 
 PathKind CurrentPathKind(const SeatState& seat) {
     return seat.IsStillOnQuickModePath() ? PathKind::QuickLoop : PathKind::Seat;

@@ -29,7 +29,8 @@ TurnReport OfflineMatch::PlayTurn(TurnPolicy& policy) {
     report.value = bags_[static_cast<std::size_t>(seatIndex)].GetDiceNumber(random_);
 
     const SeatTokenIndices movable = MovableTokens(seat, report.value);
-    if (!movable.empty()) report.movedToken = policy.ChooseToken(board_, seatIndex, report.value, movable, random_);
+    if (!movable.empty())
+        report.movedToken = policy.ChooseToken(board_, seatIndex, report.value, movable, random_);
     if (report.movedToken) {
         const TokenRef mover{seatIndex, *report.movedToken};
         WalkAll(board_.Token(mover), seat, report.value);
@@ -45,7 +46,8 @@ TurnReport OfflineMatch::PlayTurn(TurnPolicy& policy) {
                                    report.landing.kind == LandingKind::Home, !report.movedToken,
                                    report.seatFinished);
     if (!isGameEnded_) {
-        currentPlayer_ = report.playsAgain ? currentPlayer_ : GetNextTurn(board_, currentPlayer_, isfirstgame_);
+        currentPlayer_ =
+            report.playsAgain ? currentPlayer_ : GetNextTurn(board_, currentPlayer_, isfirstgame_);
         if (!currentPlayer_) isGameEnded_ = true;
     }
     return report;

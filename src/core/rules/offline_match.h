@@ -27,7 +27,7 @@ struct TurnReport {
 // landing, records finishers and passes the turn. The match ends when all but one
 // player have finished.
 class OfflineMatch {
-public:
+  public:
     OfflineMatch(int numberOfPlayers, RandomSource& random);
 
     TurnReport PlayTurn(TurnPolicy& policy);
@@ -41,7 +41,7 @@ public:
     // The seat slots of the players in player order (player 0 is seat 0).
     const std::vector<int>& playerSeats() const { return playerSeats_; }
 
-private:
+  private:
     void OnPlayerWin(int seat);
 
     RandomSource& random_;

@@ -6,7 +6,7 @@ namespace ludo::core::rules {
 
 // Moves any movable token, each equally likely.
 class RandomPolicy final : public TurnPolicy {
-public:
+  public:
     std::optional<int> ChooseToken(const BoardState& board, int seat, DiceNumber value,
                                    const SeatTokenIndices& movable, RandomSource& random) override;
 };

@@ -5,7 +5,7 @@ namespace ludo::core::rules {
 // A uniform random-number source. Everything random in a match draws from one of
 // these, so that the same seed plays the same match.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A whole number from `min` up to `maxExclusive` - 1; `min` when the range is empty.
     virtual int Range(int min, int maxExclusive) = 0;

@@ -20,10 +20,12 @@ bool IsInTopRemainder(std::uint64_t draw, std::uint64_t span) {
 
 int SeededRandom::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
     std::uint64_t draw = engine_();
     while (IsInTopRemainder(draw, span)) draw = engine_();
-    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw % span));
+    return static_cast<int>(static_cast<std::int64_t>(min) +
+                            static_cast<std::int64_t>(draw % span));
 }
 
 double SeededRandom::Uniform(double min, double max) {

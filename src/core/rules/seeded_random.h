@@ -10,13 +10,13 @@ namespace ludo::core::rules {
 // A random source from a 64-bit Mersenne twister with a fixed seed. The mapping to
 // ranges is our own, so a seed gives the same numbers with every standard library.
 class SeededRandom final : public RandomSource {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
 
     int Range(int min, int maxExclusive) override;
     double Uniform(double min, double max) override;
 
-private:
+  private:
     MersenneTwister64 engine_;
 };
 

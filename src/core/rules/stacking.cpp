@@ -25,7 +25,8 @@ std::vector<PlayersOnSamePos> GroupTokensBySamePos(const BoardState& board) {
         const SeatState& seat = board.seats[static_cast<std::size_t>(s)];
         if (!seat.exists) continue;
         for (int t = 0; t < kTotalTokens; ++t) {
-            const std::optional<int> key = StackingKey(seat.tokens[static_cast<std::size_t>(t)].currentPos, seat.globalValue);
+            const std::optional<int> key =
+                StackingKey(seat.tokens[static_cast<std::size_t>(t)].currentPos, seat.globalValue);
             if (!key) continue;
             PlayersOnSamePos* group = nullptr;
             for (PlayersOnSamePos& existing : groups) {
@@ -33,7 +34,8 @@ std::vector<PlayersOnSamePos> GroupTokensBySamePos(const BoardState& board) {
             }
             if (!group) {
                 const bool homeColumnKey = *key > kTotalGlobalPos;
-                groups.push_back({*key, {}, IsOnHorizontalLane(homeColumnKey, *key, seat.globalValue)});
+                groups.push_back(
+                    {*key, {}, IsOnHorizontalLane(homeColumnKey, *key, seat.globalValue)});
                 group = &groups.back();
             }
             group->tokens.push_back({s, t});

@@ -2,7 +2,8 @@
 
 namespace ludo::core::rules {
 
-std::optional<int> GetNextTurn(const BoardState& board, std::optional<int> current, bool& isfirstgame) {
+std::optional<int> GetNextTurn(const BoardState& board, std::optional<int> current,
+                               bool& isfirstgame) {
     int start = 0;
     if (isfirstgame) {
         isfirstgame = false;

@@ -11,11 +11,12 @@ namespace ludo::core::rules {
 
 // Chooses which of a seat's movable tokens to move after a throw.
 class TurnPolicy {
-public:
+  public:
     virtual ~TurnPolicy() = default;
     // `movable` is never empty; none leaves the turn without a move.
     virtual std::optional<int> ChooseToken(const BoardState& board, int seat, DiceNumber value,
-                                           const SeatTokenIndices& movable, RandomSource& random) = 0;
+                                           const SeatTokenIndices& movable,
+                                           RandomSource& random) = 0;
 };
 
 }  // namespace ludo::core::rules

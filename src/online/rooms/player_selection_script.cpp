@@ -105,10 +105,9 @@ void PlayerSelectionScript::layOut(platform::SceneObject& screen) {
     ScreenLayout::Label(screen, "ColorCaption", "Choose your colour", {0, kColorRowY + 80},
                         {UiStyle::contentWidth, 60}, UiStyle::small);
     for (int color = 0; color < app::boardColorsCount; ++color) {
-        platform::SceneObject& option =
-            ScreenLayout::Image(screen, "Color" + std::to_string(color),
-                                sprites::token(color, kTokenDesign), {-330 + color * 220.0f, kColorRowY},
-                                {120, 120});
+        platform::SceneObject& option = ScreenLayout::Image(
+            screen, "Color" + std::to_string(color), sprites::token(color, kTokenDesign),
+            {-330 + color * 220.0f, kColorRowY}, {120, 120});
         option.button.emplace();
         option.button->onClick = [this, color] { OnSelectColor(color); };
         colorChecks_[static_cast<std::size_t>(color)] =
@@ -121,8 +120,8 @@ void PlayerSelectionScript::layOut(platform::SceneObject& screen) {
     for (int index = 0; index < 2; ++index) {
         platform::SceneObject& button = ScreenLayout::Button(
             screen, modes[index], modeCaptions[index],
-            {(index - 0.5f) * (halfWidth + UiStyle::gap), kModeRowY}, {halfWidth, UiStyle::tapHeight},
-            Kind::Secondary, [this, index] { SelectMode(index); });
+            {(index - 0.5f) * (halfWidth + UiStyle::gap), kModeRowY},
+            {halfWidth, UiStyle::tapHeight}, Kind::Secondary, [this, index] { SelectMode(index); });
         modeChecks_[static_cast<std::size_t>(index)] = &ScreenLayout::Image(
             button, "CheckMark", sprites::kCheck, {halfWidth / 2 - 36, 36}, {56, 56});
     }
@@ -139,13 +138,14 @@ void PlayerSelectionScript::layOut(platform::SceneObject& screen) {
 
     roomArea_ = &ScreenLayout::Panel(screen, "Rooms", {0, kRoomAreaTop - kRoomAreaHeight / 2},
                                      {UiStyle::contentWidth, kRoomAreaHeight});
-    rows_ = &roomArea_->addBehaviour<app::ScrollViewSpawner>(*roomArea_, [](platform::SceneObject& row) {
-        row.size = {UiStyle::contentWidth - 2 * UiStyle::gap, kRowHeight};
-        row.picture.emplace();
-        row.picture->sprite = sprites::kPanel;
-        row.picture->tint = UiStyle::text;
-        row.button.emplace();
-    });
+    rows_ = &roomArea_->addBehaviour<app::ScrollViewSpawner>(
+        *roomArea_, [](platform::SceneObject& row) {
+            row.size = {UiStyle::contentWidth - 2 * UiStyle::gap, kRowHeight};
+            row.picture.emplace();
+            row.picture->sprite = sprites::kPanel;
+            row.picture->tint = UiStyle::text;
+            row.button.emplace();
+        });
 
     const float bottom = -UiStyle::canvasHeight / 2 + UiStyle::margin + UiStyle::tapHeight / 2;
     playButton_ = &ScreenLayout::Button(screen, "Play", "Play", {0, bottom},
@@ -253,9 +253,9 @@ void PlayerSelectionScript::fillRow(platform::SceneObject& row, const RoomData& 
     row.setName("Room" + std::to_string(index));
     ScreenLayout::Label(row, "Title", room.roomName, {0, 60}, {width - 2 * UiStyle::margin, 60},
                         UiStyle::body);
-    ScreenLayout::Label(row, "Entry",
-                        room.entryAmount <= 0 ? "Free" : "Entry: " + generalNumber(room.entryAmount),
-                        {left + column / 2, -40}, {column, 60}, UiStyle::small);
+    ScreenLayout::Label(
+        row, "Entry", room.entryAmount <= 0 ? "Free" : "Entry: " + generalNumber(room.entryAmount),
+        {left + column / 2, -40}, {column, 60}, UiStyle::small);
     ScreenLayout::Label(row, "Prize", generalNumber(room.winningAmount), {0, -40}, {column, 60},
                         UiStyle::small);
     platform::SceneObject& players =
@@ -264,9 +264,9 @@ void PlayerSelectionScript::fillRow(platform::SceneObject& row, const RoomData& 
     players.setActive(!isFriends);
     if (gametype() == app::Gametype::Timer) {
         const long seconds = std::strtol(room.RoomTime.c_str(), nullptr, 10);
-        ScreenLayout::Label(row, "Time",
-                            std::to_string(seconds / 60) + "m " + std::to_string(seconds % 60) + "s",
-                            {-left - column / 2, 60}, {column, 60}, UiStyle::small);
+        ScreenLayout::Label(
+            row, "Time", std::to_string(seconds / 60) + "m " + std::to_string(seconds % 60) + "s",
+            {-left - column / 2, 60}, {column, 60}, UiStyle::small);
     }
     if (matchDetails.gameMode == app::GameMode::ONLINE && room.playercount > 0) {
         row.picture->tint = UiStyle::danger;

@@ -15,14 +15,17 @@ double numberOf(const json& room, const char* key) {
     const auto found = room.find(key);
     if (found == room.end()) return 0;
     if (found->is_number()) return found->get<double>();
-    if (found->is_string()) return std::strtod(found->get_ref<const std::string&>().c_str(), nullptr);
+    if (found->is_string())
+        return std::strtod(found->get_ref<const std::string&>().c_str(), nullptr);
     return 0;
 }
 
 // A count kept in an int; 0 (no count) for one that does not fit, or is not a number.
 int countOf(const json& room, const char* key) {
     const double count = numberOf(room, key);
-    if (!(count > std::numeric_limits<int>::min() - 1.0 && count < std::numeric_limits<int>::max() + 1.0)) return 0;
+    if (!(count > std::numeric_limits<int>::min() - 1.0 &&
+          count < std::numeric_limits<int>::max() + 1.0))
+        return 0;
     return static_cast<int>(count);
 }
 
@@ -48,7 +51,8 @@ std::optional<std::string> RoomList::Read(std::string_view answer) {
     if (answer.empty()) return "Server response not found";
     const json parsed = json::parse(answer, nullptr, false);
     const bool valid = parsed.is_object() && parsed.contains("status") &&
-                       parsed["status"].is_number_integer() && parsed["status"].get<long long>() == 1;
+                       parsed["status"].is_number_integer() &&
+                       parsed["status"].get<long long>() == 1;
     if (!valid) return "Serevr response not valid.";
     const auto result = parsed.find("result");
     if (result == parsed.end() || !result->is_array()) return std::nullopt;

@@ -90,7 +90,8 @@ core::OnlineMatchScreens SearchingScreenManager::MatchScreens() {
     };
     screens.closeSearchScreen = [] {
         if (match_ui::InGameUiManager::instance) {
-            match_ui::InGameUiManager::instance->DestroyOldScreen(app::InGameScreens::SearchingScreen);
+            match_ui::InGameUiManager::instance->DestroyOldScreen(
+                app::InGameScreens::SearchingScreen);
         }
     };
     return screens;
@@ -106,8 +107,9 @@ void SearchingScreenManager::layOut(platform::SceneObject& screen) {
     ScreenLayout::TitleBar(screen, isFriends ? "FREINDS MULTIPLAYER" : "REAL TIME MULTIPLAYER",
                            tapOn("back"));
     const float top = UiStyle::belowTitleBar;
-    ScreenLayout::Label(screen, "EntryText", entryCaption(game._gametype_play) + " " + match.entryAmount,
-                        {0, top - 40}, {UiStyle::contentWidth, 70}, UiStyle::body);
+    ScreenLayout::Label(screen, "EntryText",
+                        entryCaption(game._gametype_play) + " " + match.entryAmount, {0, top - 40},
+                        {UiStyle::contentWidth, 70}, UiStyle::body);
     platform::SceneObject& code =
         ScreenLayout::Label(screen, "RoomCode", "Room Code : " + game.roomCode, {0, top - 120},
                             {UiStyle::contentWidth, 70}, UiStyle::body);
@@ -120,7 +122,8 @@ void SearchingScreenManager::layOut(platform::SceneObject& screen) {
     const bool isServerMatch =
         match.gameMode == app::GameMode::ONLINE || match.gameMode == app::GameMode::TOURNAMENT;
     message_ = &ScreenLayout::Label(
-        screen, "Message", isServerMatch ? "Connecting...." : "We are searching an opponent to join",
+        screen, "Message",
+        isServerMatch ? "Connecting...." : "We are searching an opponent to join",
         {0, -UiStyle::canvasHeight / 2 + 260}, {UiStyle::contentWidth, 80}, UiStyle::body);
 
     const int seatCount = std::clamp(match.numberOfPlayers, 2, 4);
@@ -128,13 +131,15 @@ void SearchingScreenManager::layOut(platform::SceneObject& screen) {
     platform::SceneObject& seatArea = screen.addChild("Seats");
     for (int index = 0; index < seatCount; ++index) {
         Seat seat;
-        seat.seat = &ScreenLayout::Image(seatArea, "Seat" + std::to_string(index), sprites::kSeatPanel,
-                                         seatPosition(index, seatCount), {kSeatSize, kSeatSize + 80});
-        ScreenLayout::Image(*seat.seat, "Picture", sprites::avatar(sprites::kAvatarNames[0]), {0, 40},
-                            {180, 180});
+        seat.seat =
+            &ScreenLayout::Image(seatArea, "Seat" + std::to_string(index), sprites::kSeatPanel,
+                                 seatPosition(index, seatCount), {kSeatSize, kSeatSize + 80});
+        ScreenLayout::Image(*seat.seat, "Picture", sprites::avatar(sprites::kAvatarNames[0]),
+                            {0, 40}, {180, 180});
         seat.name = &ScreenLayout::Label(*seat.seat, "Name", "", {0, -110}, {kSeatSize, 60},
                                          UiStyle::small);
-        seat.coins = &ScreenLayout::Image(*seat.seat, "Coins", sprites::kCoin, {110, 150}, {60, 60});
+        seat.coins =
+            &ScreenLayout::Image(*seat.seat, "Coins", sprites::kCoin, {110, 150}, {60, 60});
         seat.coins->setActive(false);
         if (index > 0) seat.searching = &ScreenLayout::TurningDice(*seat.seat, {0, 40});
         seats_.push_back(seat);
@@ -159,7 +164,8 @@ void SearchingScreenManager::OnServerResponseFound(const std::string& players) {
     for (const json& entry : *list) {
         if (slot >= slots_.size()) break;
         if (!entry.is_object()) continue;
-        slots_[slot++] = {textOf(entry, "userId"), textOf(entry, "userName"), textOf(entry, "image")};
+        slots_[slot++] = {textOf(entry, "userId"), textOf(entry, "userName"),
+                          textOf(entry, "image")};
     }
     showSeats();
 }

@@ -6,7 +6,7 @@
 namespace ludo::platform {
 
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     virtual bool setText(std::string_view text) = 0;
     virtual std::string text() const = 0;
@@ -14,21 +14,21 @@ public:
 
 // The desktop clipboard through SDL (needs SDL's video subsystem).
 class SdlClipboard final : public Clipboard {
-public:
+  public:
     bool setText(std::string_view text) override;
     std::string text() const override;
 };
 
 // A clipboard of our own for headless runs and tests.
 class MemoryClipboard final : public Clipboard {
-public:
+  public:
     bool setText(std::string_view text) override {
         text_ = text;
         return true;
     }
     std::string text() const override { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

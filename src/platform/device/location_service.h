@@ -6,7 +6,7 @@ namespace ludo::platform {
 
 // The device's position service.
 class LocationService {
-public:
+  public:
     enum class Status { Stopped, Initializing, Running, Failed };
     struct Position {
         float latitude = 0;
@@ -24,7 +24,7 @@ public:
 
 // The desktop reports no position: location is off as far as the client can tell.
 class DesktopLocationService final : public LocationService {
-public:
+  public:
     bool isEnabledByUser() const override { return false; }
     void start(float, float) override {}
     Status status() const override { return Status::Stopped; }

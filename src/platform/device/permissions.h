@@ -7,7 +7,7 @@ namespace ludo::platform {
 // Run-time permissions of the device. A name the platform does not know is simply
 // reported as not granted.
 class Permissions {
-public:
+  public:
     virtual ~Permissions() = default;
     virtual bool isGranted(std::string_view permission) const = 0;
     // Asks the user; the answer arrives later, when the application regains focus.
@@ -16,7 +16,7 @@ public:
 
 // The desktop has no permission dialogs: everything the client asks for is granted.
 class DesktopPermissions final : public Permissions {
-public:
+  public:
     bool isGranted(std::string_view) const override { return true; }
     void request(std::string_view) override {}
 };

@@ -39,7 +39,8 @@ std::optional<Bitmap> loadPictureFile(const std::string& path) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(bitmap.pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
     }
     SDL_UnlockSurface(rgba);
@@ -68,7 +69,8 @@ std::string runFileDialog() {
     if (spawned == 0) {
         char buffer[512];
         ssize_t n = 0;
-        while ((n = read(fds[0], buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<std::size_t>(n));
+        while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+            output.append(buffer, static_cast<std::size_t>(n));
         int status = 0;
         waitpid(pid, &status, 0);
     }

@@ -11,7 +11,7 @@ namespace ludo::platform {
 
 // Picks one picture from the user's files.
 class PicturePicker {
-public:
+  public:
     using Done = std::function<void(std::optional<Bitmap>)>;
     virtual ~PicturePicker() = default;
     // Opens the desktop's file dialog; `done` runs later on the main loop with the
@@ -22,12 +22,12 @@ public:
 
 // Uses `zenity --file-selection` when it is installed.
 class DesktopPicturePicker final : public PicturePicker {
-public:
+  public:
     explicit DesktopPicturePicker(std::function<void(std::function<void()>)> postToLoop);
     ~DesktopPicturePicker() override;
     bool pick(Done done) override;
 
-private:
+  private:
     std::function<void(std::function<void()>)> post_;
     std::thread worker_;
 };

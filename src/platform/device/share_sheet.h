@@ -10,7 +10,7 @@ namespace ludo::platform {
 // The system's share sheet. `done` runs once the sheet has been answered, with the
 // platform's answer text.
 class ShareSheet {
-public:
+  public:
     virtual ~ShareSheet() = default;
     virtual void share(const std::string& text, const std::string& subject, const std::string& link,
                        std::function<void(std::string)> done) = 0;
@@ -18,7 +18,7 @@ public:
 
 // The desktop has no share sheet: the text goes to the clipboard and a notice says so.
 class ClipboardShareSheet final : public ShareSheet {
-public:
+  public:
     ClipboardShareSheet(Clipboard& clipboard, std::function<void(const std::string&)> notify)
         : clipboard_(clipboard), notify_(std::move(notify)) {}
 
@@ -29,7 +29,7 @@ public:
         if (done) done(copied ? "copied" : "failed");
     }
 
-private:
+  private:
     Clipboard& clipboard_;
     std::function<void(const std::string&)> notify_;
 };

@@ -6,7 +6,7 @@ namespace ludo::platform {
 
 // Opens a web address outside the client (the desktop's default browser).
 class SystemOpener {
-public:
+  public:
     virtual ~SystemOpener() = default;
     // Only http and https addresses are opened; false when refused or it failed to start.
     virtual bool openUrl(std::string_view url) = 0;
@@ -14,7 +14,7 @@ public:
 
 // Runs the desktop's `xdg-open` with the address as its only argument (no shell).
 class DesktopOpener final : public SystemOpener {
-public:
+  public:
     bool openUrl(std::string_view url) override;
 };
 

@@ -7,12 +7,12 @@ namespace ludo::platform {
 // Marks the lifetime of an owner (a scene object, a screen, a service). Timers, routines,
 // tweens and network callbacks hold a `LifeWatch` and do nothing once the owner is gone.
 class LifeWatch {
-public:
+  public:
     // A watch of nothing: always alive (for work that has no owner).
     LifeWatch() = default;
     bool alive() const { return !bound_ || !alive_.expired(); }
 
-private:
+  private:
     friend class LifeToken;
     explicit LifeWatch(std::weak_ptr<void> alive) : alive_(std::move(alive)), bound_(true) {}
     std::weak_ptr<void> alive_;
@@ -20,7 +20,7 @@ private:
 };
 
 class LifeToken {
-public:
+  public:
     LifeToken() : alive_(std::make_shared<char>(0)) {}
     LifeToken(const LifeToken&) = delete;
     LifeToken& operator=(const LifeToken&) = delete;
@@ -29,7 +29,7 @@ public:
     // Ends the lifetime early (before the owner's destructor runs).
     void end() { alive_.reset(); }
 
-private:
+  private:
     std::shared_ptr<void> alive_;
 };
 

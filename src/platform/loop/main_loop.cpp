@@ -36,7 +36,9 @@ struct MainLoop::TaskEntry {
     bool dead = false;
 };
 
-MainLoop::MainLoop() : previous_(currentLoop) { currentLoop = this; }
+MainLoop::MainLoop() : previous_(currentLoop) {
+    currentLoop = this;
+}
 
 MainLoop::~MainLoop() {
     // What waited for the end of a frame (objects to free) goes while this loop is current.
@@ -51,7 +53,9 @@ MainLoop& MainLoop::current() {
     return *currentLoop;
 }
 
-MainLoop* MainLoop::currentOrNull() { return currentLoop; }
+MainLoop* MainLoop::currentOrNull() {
+    return currentLoop;
+}
 
 void MainLoop::post(std::function<void()> fn) {
     std::function<void()> wake;
@@ -68,7 +72,9 @@ void MainLoop::setWakeHandler(std::function<void()> wake) {
     wake_ = std::move(wake);
 }
 
-double MainLoop::now(TimeKind kind) const { return kind == TimeKind::Scaled ? time_ : realtime_; }
+double MainLoop::now(TimeKind kind) const {
+    return kind == TimeKind::Scaled ? time_ : realtime_;
+}
 
 TimerId MainLoop::addTimer(std::unique_ptr<Timer> timer) {
     timer->id = nextId_++;
@@ -99,7 +105,8 @@ TimerId MainLoop::every(double seconds, std::function<void()> fn, LifeWatch owne
     return addTimer(std::move(timer));
 }
 
-TimerId MainLoop::onFrame(std::function<void(double)> fn, LifeWatch owner, std::function<bool()> wanted) {
+TimerId MainLoop::onFrame(std::function<void(double)> fn, LifeWatch owner,
+                          std::function<bool()> wanted) {
     auto timer = std::make_unique<Timer>();
     timer->kind = Timer::Kind::Frame;
     timer->frameFn = std::move(fn);
@@ -120,7 +127,9 @@ bool MainLoop::isPending(TimerId id) const {
     });
 }
 
-void MainLoop::atEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+void MainLoop::atEndOfFrame(std::function<void()> fn) {
+    endOfFrame_.push_back(std::move(fn));
+}
 
 RoutineId MainLoop::start(Routine routine, LifeWatch owner) {
     auto entry = std::make_unique<TaskEntry>();
@@ -203,9 +212,8 @@ void MainLoop::runTimers() {
             due.push_back(timer.get());
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) {
-        return a->dueAt < b->dueAt;
-    });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Timer* a, const Timer* b) { return a->dueAt < b->dueAt; });
     for (Timer* timer : due) {
         if (timer->cancelled) continue;
         if (!timer->owner.alive()) {
@@ -244,10 +252,14 @@ bool MainLoop::isDue(const detail::RoutineTask& task) const {
     using Wait = detail::RoutineTask::Wait;
     if (task.afterFrame >= frameCount_) return false;
     switch (task.wait) {
-        case Wait::None: return false;
-        case Wait::Frame: return true;
-        case Wait::Time: return task.dueAt <= now(task.kind) + kTimeEpsilon;
-        case Wait::Until: return task.until && task.until();
+        case Wait::None:
+            return false;
+        case Wait::Frame:
+            return true;
+        case Wait::Time:
+            return task.dueAt <= now(task.kind) + kTimeEpsilon;
+        case Wait::Until:
+            return task.until && task.until();
     }
     return false;
 }
@@ -323,7 +335,8 @@ bool MainLoop::hasFrameWork() const {
     // condition changes only in frames that something else brought about.
     return std::any_of(tasks_.begin(), tasks_.end(), [](const auto& entry) {
         const detail::RoutineTask& task = entry->task;
-        return !entry->dead && (task.wait == Wait::Frame || (task.wait == Wait::Until && task.until && task.until()));
+        return !entry->dead && (task.wait == Wait::Frame ||
+                                (task.wait == Wait::Until && task.until && task.until()));
     });
 }
 

@@ -20,7 +20,7 @@ using RoutineId = std::uint64_t;
 // Drawing happens after `step` returns. Nothing here sleeps: the desktop driver asks
 // `nextDueIn` how long it may sleep, tests call `runFor` on a manual clock.
 class MainLoop {
-public:
+  public:
     MainLoop();
     ~MainLoop();
     MainLoop(const MainLoop&) = delete;
@@ -49,7 +49,8 @@ public:
     // Runs every frame with the frame's scaled length, until cancelled or the owner dies.
     // With `wanted`, only on frames where it holds: a hook that is not wanted (an
     // animation of something hidden) does not keep the loop from sleeping.
-    TimerId onFrame(std::function<void(double)> fn, LifeWatch owner = {}, std::function<bool()> wanted = {});
+    TimerId onFrame(std::function<void(double)> fn, LifeWatch owner = {},
+                    std::function<bool()> wanted = {});
     void cancel(TimerId id);
     bool isPending(TimerId id) const;
 
@@ -75,7 +76,7 @@ public:
     // nothing is scheduled.
     std::optional<double> nextDueIn() const;
 
-private:
+  private:
     struct Timer;
     struct TaskEntry;
 

@@ -20,13 +20,16 @@ RealTimeLoopDriver::RealTimeLoopDriver(MainLoop& loop) : loop_(loop) {
     });
 }
 
-RealTimeLoopDriver::~RealTimeLoopDriver() { loop_.setWakeHandler({}); }
+RealTimeLoopDriver::~RealTimeLoopDriver() {
+    loop_.setWakeHandler({});
+}
 
 RealTimeLoopDriver::Poster RealTimeLoopDriver::poster() {
     return [this](std::function<void()> fn) { loop_.post(std::move(fn)); };
 }
 
-bool RealTimeLoopDriver::runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+bool RealTimeLoopDriver::runUntil(const std::function<bool()>& done,
+                                  std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
     auto frameStart = Clock::now();
     for (;;) {
@@ -41,8 +44,10 @@ bool RealTimeLoopDriver::runUntil(const std::function<bool()>& done, std::chrono
 bool RealTimeLoopDriver::sleepUntilWork(Clock::time_point deadline) {
     auto wakeAt = deadline;
     if (const std::optional<double> due = loop_.nextDueIn()) {
-        const auto dueIn = *due <= 0 ? Clock::duration(kFrame)
-                                     : std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*due));
+        const auto dueIn =
+            *due <= 0
+                ? Clock::duration(kFrame)
+                : std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*due));
         wakeAt = std::min(wakeAt, Clock::now() + dueIn);
     }
     std::unique_lock lock(mutex_);

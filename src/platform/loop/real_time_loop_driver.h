@@ -13,7 +13,7 @@ namespace ludo::platform {
 // posted or the next timer falls due, then runs a frame of the real time that passed.
 // For tools and tests that wait on the network.
 class RealTimeLoopDriver {
-public:
+  public:
     using Poster = std::function<void(std::function<void()>)>;
 
     explicit RealTimeLoopDriver(MainLoop& loop);
@@ -25,9 +25,10 @@ public:
     // Hands work from any thread to the loop (what network clients are given).
     Poster poster();
     // Runs frames until `done()` holds; false if it still does not after `limit`.
-    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20));
+    bool runUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds limit = std::chrono::seconds(20));
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
 
     // Sleeps until something is posted, the loop's next timer is due or `deadline`;

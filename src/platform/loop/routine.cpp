@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "platform/loop/main_loop.h"
 #include "platform/log/log.h"
+#include "platform/loop/main_loop.h"
 
 namespace ludo::platform {
 
@@ -55,7 +55,9 @@ detail::SuspendAwaiter waitRealtime(double seconds) {
     return {detail::RoutineTask::Wait::Time, TimeKind::Realtime, seconds, {}};
 }
 
-detail::SuspendAwaiter nextFrame() { return {detail::RoutineTask::Wait::Frame, TimeKind::Scaled, 0, {}}; }
+detail::SuspendAwaiter nextFrame() {
+    return {detail::RoutineTask::Wait::Frame, TimeKind::Scaled, 0, {}};
+}
 
 detail::SuspendAwaiter until(std::function<bool()> predicate) {
     return {detail::RoutineTask::Wait::Until, TimeKind::Scaled, 0, std::move(predicate)};

@@ -37,7 +37,7 @@ struct RoutineTask {
 // capture) inside a co_await operand and may destroy them twice. Build the awaited
 // routine as a named local first: `Routine walk = moveTo(...); co_await walk;`.
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type {
         detail::RoutineTask* task = nullptr;
         std::coroutine_handle<> continuation;
@@ -85,7 +85,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };
@@ -106,7 +106,7 @@ struct SuspendAwaiter {
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     void arm(RoutineTask& task, std::coroutine_handle<> h);
 };
 

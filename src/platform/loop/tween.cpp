@@ -12,12 +12,16 @@ float ease(Ease kind, float t, float overshoot) {
     t = std::clamp(t, 0.0f, 1.0f);
     if (t == 0.0f || t == 1.0f) return t;
     switch (kind) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1.0f - (1.0f - t) * (1.0f - t);
         case Ease::InOutQuad:
             return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
-        case Ease::InBack: return (overshoot + 1.0f) * t * t * t - overshoot * t * t;
+        case Ease::InBack:
+            return (overshoot + 1.0f) * t * t * t - overshoot * t * t;
         case Ease::OutBack: {
             const float u = t - 1.0f;
             return 1.0f + (overshoot + 1.0f) * u * u * u + overshoot * u * u;

@@ -19,7 +19,9 @@ ArtCatalog::ArtCatalog() {
     addKeepsakeArt(*this);
 }
 
-void ArtCatalog::add(std::string name, Entry entry) { entries_[std::move(name)] = std::move(entry); }
+void ArtCatalog::add(std::string name, Entry entry) {
+    entries_[std::move(name)] = std::move(entry);
+}
 
 void ArtCatalog::alias(std::string name, std::string_view target) {
     if (const Entry* entry = find(target)) entries_[std::move(name)] = *entry;
@@ -40,7 +42,8 @@ std::vector<std::string> ArtCatalog::names() const {
 Bitmap ArtCatalog::draw(std::string_view name, float pixelsPerUnit) const {
     const Entry* entry = find(name);
     if (!entry) {
-        if (!name.empty() && reportedMissing_.emplace(name).second) log::error("no picture named " + std::string(name));
+        if (!name.empty() && reportedMissing_.emplace(name).second)
+            log::error("no picture named " + std::string(name));
         entry = &placeholder();
     }
     PixelCanvas canvas(entry->size, std::max(0.05f, pixelsPerUnit * entry->detail));
@@ -51,13 +54,14 @@ Bitmap ArtCatalog::draw(std::string_view name, float pixelsPerUnit) const {
 const ArtCatalog::Entry& ArtCatalog::placeholder() {
     // A framed landscape in greys: plainly "a picture is missing here", never a colour
     // that could pass for game art.
-    static const Entry entry{{120, 120}, 0, 1, [](PixelCanvas& c) {
-                                 c.fill(Shape::roundedRect({0, 0}, {58, 58}, 16), Color::hex(0x6B7788));
-                                 c.fill(Shape::roundedRect({0, 0}, {46, 46}, 8), Color::hex(0x9AA4B2));
-                                 c.fill(Shape::circle({18, 20}, 10), Color::hex(0xD5DAE1));
-                                 c.fill(Shape::polygon({{-46, -46}, {-12, 8}, {10, -20}, {22, -6}, {46, -46}}),
-                                        Color::hex(0x6B7788));
-                             }};
+    static const Entry entry{
+        {120, 120}, 0, 1, [](PixelCanvas& c) {
+            c.fill(Shape::roundedRect({0, 0}, {58, 58}, 16), Color::hex(0x6B7788));
+            c.fill(Shape::roundedRect({0, 0}, {46, 46}, 8), Color::hex(0x9AA4B2));
+            c.fill(Shape::circle({18, 20}, 10), Color::hex(0xD5DAE1));
+            c.fill(Shape::polygon({{-46, -46}, {-12, 8}, {10, -20}, {22, -6}, {46, -46}}),
+                   Color::hex(0x6B7788));
+        }};
     return entry;
 }
 

@@ -15,7 +15,7 @@ namespace ludo::platform::media {
 // Every built-in picture, drawn in code on demand. A picture has a natural size in canvas
 // units; it is drawn at any pixel density so that it stays sharp on any screen.
 class ArtCatalog {
-public:
+  public:
     struct Entry {
         Vec2 size;
         // Border (units) kept unstretched when the picture covers another size: panels and
@@ -42,7 +42,7 @@ public:
     Bitmap draw(std::string_view name, float pixelsPerUnit) const;
     static const Entry& placeholder();
 
-private:
+  private:
     std::map<std::string, Entry, std::less<>> entries_;
     mutable std::set<std::string, std::less<>> reportedMissing_;
 };

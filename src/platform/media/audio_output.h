@@ -6,7 +6,7 @@ namespace ludo::platform::media {
 
 // Where the sound service's clips and music go: the mixer, or a test's recorder.
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
 
     // Seconds that the effect's clip lasts.

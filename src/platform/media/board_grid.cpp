@@ -7,10 +7,23 @@ namespace ludo::platform::media {
 namespace {
 // Quarter 0's thirteen cells from its start cell: up the bottom arm, out along the left
 // arm and round its end.
-constexpr std::array<std::array<int, 2>, 13> kQuarterZeroTrack = {{
-    {6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {5, 6}, {4, 6}, {3, 6}, {2, 6}, {1, 6}, {0, 6}, {0, 7}, {0, 8}}};
+constexpr std::array<std::array<int, 2>, 13> kQuarterZeroTrack = {{{6, 1},
+                                                                   {6, 2},
+                                                                   {6, 3},
+                                                                   {6, 4},
+                                                                   {6, 5},
+                                                                   {5, 6},
+                                                                   {4, 6},
+                                                                   {3, 6},
+                                                                   {2, 6},
+                                                                   {1, 6},
+                                                                   {0, 6},
+                                                                   {0, 7},
+                                                                   {0, 8}}};
 
-int wrapQuarter(int quarter) { return ((quarter % 4) + 4) % 4; }
+int wrapQuarter(int quarter) {
+    return ((quarter % 4) + 4) % 4;
+}
 }  // namespace
 
 Vec2 BoardGrid::cellCentre(float column, float row) {
@@ -56,6 +69,8 @@ Vec2 BoardGrid::yardPlace(int quarter, int index) {
     return quarterCentre(quarter) + Vec2{dx, dy};
 }
 
-Vec2 BoardGrid::quarterCentre(int quarter) { return toQuarter(cellCentre(2.5f, 2.5f), quarter); }
+Vec2 BoardGrid::quarterCentre(int quarter) {
+    return toQuarter(cellCentre(2.5f, 2.5f), quarter);
+}
 
 }  // namespace ludo::platform::media

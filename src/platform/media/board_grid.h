@@ -9,7 +9,7 @@ namespace ludo::platform::media {
 // bottom left and play runs clockwise, so quarters 1, 2, 3 are top left, top right and
 // bottom right. Quarter k starts on global cell 13k + 1.
 class BoardGrid {
-public:
+  public:
     static constexpr float kBoardSize = 1000;
     static constexpr int kCells = 15;
     static constexpr float kCellSize = kBoardSize / kCells;

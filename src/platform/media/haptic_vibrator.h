@@ -9,7 +9,7 @@ namespace ludo::platform::media {
 // Vibration through SDL's haptic support (a phone's motor or a rumble pad). Without such a
 // device, or when asked not to look for one, a buzz does nothing.
 class HapticVibrator : public Vibrator {
-public:
+  public:
     explicit HapticVibrator(bool openDevice);
     ~HapticVibrator() override;
     HapticVibrator(const HapticVibrator&) = delete;
@@ -18,7 +18,7 @@ public:
     bool available() const { return haptic_ != nullptr; }
     void vibrate() override;
 
-private:
+  private:
     _SDL_Haptic* haptic_ = nullptr;
     bool started_ = false;
 };

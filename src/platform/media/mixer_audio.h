@@ -15,7 +15,7 @@ namespace ludo::platform::media {
 // as in headless runs) it stays silent and keeps the same bookkeeping, so the sound
 // rules run alike everywhere.
 class MixerAudio : public AudioOutput {
-public:
+  public:
     explicit MixerAudio(bool openDevice);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
@@ -30,7 +30,7 @@ public:
     void playMusic() override;
     void stopMusic() override;
 
-private:
+  private:
     // One sounding copy of a clip.
     struct Voice {
         int id = 0;

@@ -21,7 +21,8 @@ constexpr Color kPip = Color::hex(0x1B2A44);
 void paintPinToken(PixelCanvas& c, int color) {
     const Color body = palette::playerColor(color);
     c.fill(Shape::ellipse({0, -40}, {26, 8}), kShadow, 5);
-    const Shape pin = Shape::circle({0, 10}, 34).unite(Shape::polygon({{-29, -7}, {29, -7}, {0, -44}}));
+    const Shape pin =
+        Shape::circle({0, 10}, 34).unite(Shape::polygon({{-29, -7}, {29, -7}, {0, -44}}));
     c.fill(pin.grown(4), darker(body, 0.45f));
     c.fill(pin, Paint::radial({-12, 24}, 52, lighter(body, 0.35f), darker(body, 0.2f)));
     c.fill(Shape::circle({0, 10}, 20), kWhite);
@@ -34,7 +35,8 @@ void paintDiscToken(PixelCanvas& c, int color) {
     const Color body = palette::playerColor(color);
     c.fill(Shape::circle({0, -5}, 44), kShadow, 5);
     c.fill(Shape::circle({0, 0}, 44), darker(body, 0.45f));
-    c.fill(Shape::circle({0, 1}, 40), Paint::radial({-14, 16}, 56, lighter(body, 0.3f), darker(body, 0.15f)));
+    c.fill(Shape::circle({0, 1}, 40),
+           Paint::radial({-14, 16}, 56, lighter(body, 0.3f), darker(body, 0.15f)));
     c.fill(Shape::circle({0, 1}, 28).outline(5), Color{255, 255, 255, 210});
     c.fill(colorMark(color, {0, 1}, 14), kWhite);
     c.fill(Shape::ellipse({0, 26}, {22, 8}), Color{255, 255, 255, 90}, 3);
@@ -53,7 +55,8 @@ void paintPawnToken(PixelCanvas& c, int color) {
     c.fill(Shape::ellipse({-6, 31}, {6, 4}), Color{255, 255, 255, 150}, 2);
 }
 
-void paintPips(PixelCanvas& c, int face, Vec2 centre, float spacing, float radius, float turn, Color pip) {
+void paintPips(PixelCanvas& c, int face, Vec2 centre, float spacing, float radius, float turn,
+               Color pip) {
     // Pip places on a 3 × 3 grid (-1 ... 1), face n using its first n entries.
     static constexpr int kPips[6][6][2] = {
         {{0, 0}},
@@ -93,7 +96,8 @@ void paintRollingFrame(PixelCanvas& c, int color, int frame) {
 }
 
 void paintLoadingDice(PixelCanvas& c) {
-    c.fill(Shape::circle({0, 0}, 92), Paint::radial({0, 0}, 96, Color{245, 197, 66, 150}, Color{245, 197, 66, 0}));
+    c.fill(Shape::circle({0, 0}, 92),
+           Paint::radial({0, 0}, 96, Color{245, 197, 66, 150}, Color{245, 197, 66, 0}));
     const Shape body = Shape::roundedRect({0, 0}, {56, 56}, 20).rotated(18, {0, 0});
     c.fill(body.moved({0, -6}), Color{0, 0, 0, 110}, 8);
     c.fill(body, Paint::linear({0, 56}, kWhite, {0, -56}, Color::hex(0xDDE3EC)));
@@ -103,34 +107,42 @@ void paintLoadingDice(PixelCanvas& c) {
 
 Shape colorMark(int color, Vec2 centre, float radius) {
     switch (color & 3) {
-        case 0: return Shape::circle(centre, radius);
-        case 1: return Shape::roundedRect(centre, {radius * 0.85f, radius * 0.85f}, radius * 0.15f);
+        case 0:
+            return Shape::circle(centre, radius);
+        case 1:
+            return Shape::roundedRect(centre, {radius * 0.85f, radius * 0.85f}, radius * 0.15f);
         case 2:
-            return Shape::polygon({centre + Vec2{0, radius}, centre + Vec2{-radius * 0.95f, -radius * 0.7f},
+            return Shape::polygon({centre + Vec2{0, radius},
+                                   centre + Vec2{-radius * 0.95f, -radius * 0.7f},
                                    centre + Vec2{radius * 0.95f, -radius * 0.7f}});
         default:
-            return Shape::polygon({centre + Vec2{0, radius * 1.1f}, centre + Vec2{-radius * 0.8f, 0},
-                                   centre + Vec2{0, -radius * 1.1f}, centre + Vec2{radius * 0.8f, 0}});
+            return Shape::polygon(
+                {centre + Vec2{0, radius * 1.1f}, centre + Vec2{-radius * 0.8f, 0},
+                 centre + Vec2{0, -radius * 1.1f}, centre + Vec2{radius * 0.8f, 0}});
     }
 }
 
 void addPieceArt(ArtCatalog& catalog) {
     using Painter = void (*)(PixelCanvas&, int);
-    static constexpr std::array<Painter, sprites::kTokenDesigns> kDesigns = {paintPinToken, paintDiscToken,
-                                                                             paintPawnToken};
+    static constexpr std::array<Painter, sprites::kTokenDesigns> kDesigns = {
+        paintPinToken, paintDiscToken, paintPawnToken};
     for (int color = 0; color < 4; ++color) {
         for (int design = 0; design < sprites::kTokenDesigns; ++design) {
             const Painter painter = kDesigns[static_cast<std::size_t>(design)];
-            catalog.add(sprites::token(color, design),
-                        {{100, 100}, 0, 1, [painter, color](PixelCanvas& c) { painter(c, color); }});
+            catalog.add(
+                sprites::token(color, design),
+                {{100, 100}, 0, 1, [painter, color](PixelCanvas& c) { painter(c, color); }});
         }
         for (int frame = 0; frame < sprites::kDiceRollingFrames; ++frame) {
             catalog.add(sprites::diceRolling(color, frame),
-                        {{120, 120}, 0, 1, [color, frame](PixelCanvas& c) { paintRollingFrame(c, color, frame); }});
+                        {{120, 120}, 0, 1, [color, frame](PixelCanvas& c) {
+                             paintRollingFrame(c, color, frame);
+                         }});
         }
     }
     for (int face = 1; face <= 6; ++face) {
-        catalog.add(sprites::diceFace(face), {{120, 120}, 0, 1, [face](PixelCanvas& c) { paintDiceFace(c, face); }});
+        catalog.add(sprites::diceFace(face),
+                    {{120, 120}, 0, 1, [face](PixelCanvas& c) { paintDiceFace(c, face); }});
     }
     catalog.add(std::string(sprites::kLoadingDice), {{200, 200}, 0, 1, paintLoadingDice});
 }

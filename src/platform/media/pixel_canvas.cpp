@@ -17,10 +17,14 @@ void PixelCanvas::fill(const Shape& shape, const Paint& paint, float softness) {
     const float scaleY = static_cast<float>(height_) / size_.y;
     const float reach = softness + 2.0f / std::min(scaleX, scaleY);
     // Pixel columns and rows that the shape (with its soft edge) can touch.
-    const int x0 = std::max(0, static_cast<int>(std::floor((shape.min.x - reach + size_.x / 2) * scaleX)));
-    const int x1 = std::min(width_, static_cast<int>(std::ceil((shape.max.x + reach + size_.x / 2) * scaleX)));
-    const int y0 = std::max(0, static_cast<int>(std::floor((size_.y / 2 - shape.max.y - reach) * scaleY)));
-    const int y1 = std::min(height_, static_cast<int>(std::ceil((size_.y / 2 - shape.min.y + reach) * scaleY)));
+    const int x0 =
+        std::max(0, static_cast<int>(std::floor((shape.min.x - reach + size_.x / 2) * scaleX)));
+    const int x1 =
+        std::min(width_, static_cast<int>(std::ceil((shape.max.x + reach + size_.x / 2) * scaleX)));
+    const int y0 =
+        std::max(0, static_cast<int>(std::floor((size_.y / 2 - shape.max.y - reach) * scaleY)));
+    const int y1 = std::min(
+        height_, static_cast<int>(std::ceil((size_.y / 2 - shape.min.y + reach) * scaleY)));
     const float softPixels = softness * pixelsPerUnit_;
     for (int y = y0; y < y1; ++y) {
         const float unitY = size_.y / 2 - (static_cast<float>(y) + 0.5f) / scaleY;

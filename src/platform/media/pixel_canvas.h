@@ -13,7 +13,7 @@ namespace ludo::platform::media {
 // up (as on the scene canvas), `pixelsPerUnit` pixels per unit. Edges are anti-aliased
 // from the shapes' distance fields.
 class PixelCanvas {
-public:
+  public:
     PixelCanvas(Vec2 sizeUnits, float pixelsPerUnit);
 
     int width() const { return width_; }
@@ -30,7 +30,7 @@ public:
     // The finished picture: straight-alpha RGBA bytes, rows top to bottom.
     Bitmap toBitmap() const;
 
-private:
+  private:
     Vec2 size_;
     float pixelsPerUnit_;
     int width_;

@@ -7,8 +7,12 @@
 namespace ludo::platform::media {
 
 namespace {
-float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     const Vec2 pa = p - a;
@@ -81,7 +85,8 @@ Shape Shape::polygon(std::vector<Vec2> points) {
 Shape Shape::star(Vec2 centre, float outer, float inner, int points, float angleDegrees) {
     std::vector<Vec2> corners;
     for (int i = 0; i < points * 2; ++i) {
-        const float degrees = angleDegrees + 180.0f * static_cast<float>(i) / static_cast<float>(points);
+        const float degrees =
+            angleDegrees + 180.0f * static_cast<float>(i) / static_cast<float>(points);
         corners.push_back(onCircle(centre, i % 2 == 0 ? outer : inner, degrees));
     }
     return polygon(std::move(corners));
@@ -108,7 +113,8 @@ Shape Shape::arc(Vec2 centre, float radius, float startDegrees, float sweepDegre
     const float reach = radius + half;
     return {[=](Vec2 p) {
                 const Vec2 d = p - centre;
-                float degrees = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float> - startDegrees;
+                float degrees =
+                    std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float> - startDegrees;
                 degrees = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
                 if (degrees <= sweepDegrees) return std::abs(length(d) - radius) - half;
                 return std::min(length(p - first), length(p - last)) - half;
@@ -130,7 +136,8 @@ Shape Shape::grown(float amount) const {
 }
 
 Shape Shape::moved(Vec2 offset) const {
-    return {[inner = distance, offset](Vec2 p) { return inner(p - offset); }, min + offset, max + offset};
+    return {[inner = distance, offset](Vec2 p) { return inner(p - offset); }, min + offset,
+            max + offset};
 }
 
 Shape Shape::rotated(float degrees, Vec2 pivot) const {

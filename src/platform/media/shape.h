@@ -28,7 +28,8 @@ struct Shape {
     static Shape capsule(Vec2 from, Vec2 to, float radius);
     // A round-ended arc of the circle (centre, radius) from `startDegrees`, counter-clockwise
     // over `sweepDegrees`, `width` thick.
-    static Shape arc(Vec2 centre, float radius, float startDegrees, float sweepDegrees, float width);
+    static Shape arc(Vec2 centre, float radius, float startDegrees, float sweepDegrees,
+                     float width);
 
     // The band of `width` centred on this shape's edge.
     Shape outline(float width) const;

@@ -20,7 +20,8 @@ SoundManager::~SoundManager() {
 
 void SoundManager::Start() {
     for (int i = 0; i < kSoundsCount; ++i) {
-        soundLength[static_cast<std::size_t>(i)] = static_cast<float>(audio_.clipLength(static_cast<Sounds>(i)));
+        soundLength[static_cast<std::size_t>(i)] =
+            static_cast<float>(audio_.clipLength(static_cast<Sounds>(i)));
     }
     if (switches_().isMusicOn) {
         audio_.stopMusic();

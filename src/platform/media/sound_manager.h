@@ -16,10 +16,11 @@ namespace ludo::platform::media {
 // their clips, the background music and vibration, each obeying the user's switches
 // (read through `switches` whenever they matter, so a change applies at once).
 class SoundManager {
-public:
+  public:
     static inline SoundManager* instance = nullptr;
 
-    SoundManager(MainLoop& loop, AudioOutput& audio, Vibrator& vibrator, std::function<SoundSwitches()> switches);
+    SoundManager(MainLoop& loop, AudioOutput& audio, Vibrator& vibrator,
+                 std::function<SoundSwitches()> switches);
     ~SoundManager();
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
@@ -48,7 +49,7 @@ public:
     std::array<float, kSoundsCount> soundLength{};
     bool isVibrate = false;
 
-private:
+  private:
     MainLoop& loop_;
     AudioOutput& audio_;
     Vibrator& vibrator_;

@@ -17,7 +17,8 @@ constexpr double kTau = 2 * std::numbers::pi;
 double sine(double cycles) {
     static const std::vector<double> table = [] {
         std::vector<double> values(4097);
-        for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::sin(kTau * static_cast<double>(i) / 4096.0);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = std::sin(kTau * static_cast<double>(i) / 4096.0);
         return values;
     }();
     const double turn = (cycles - std::floor(cycles)) * 4096.0;
@@ -30,7 +31,8 @@ double sine(double cycles) {
 double fade(double x) {
     static const std::vector<double> table = [] {
         std::vector<double> values(8193);
-        for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::exp(-16.0 * static_cast<double>(i) / 8192.0);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = std::exp(-16.0 * static_cast<double>(i) / 8192.0);
         return values;
     }();
     if (x <= 0) return 1;
@@ -41,7 +43,9 @@ double fade(double x) {
     return table[index] + (table[index + 1] - table[index]) * part;
 }
 
-double midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double midi(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 // A mono buffer that notes are added into; `wrap` makes writes past the end come round
 // to the start (for the music loop).
@@ -49,9 +53,12 @@ struct Track {
     std::vector<float> samples;
     bool wrap = false;
 
-    explicit Track(double seconds, bool wraps = false) : samples(sampleCount(seconds)), wrap(wraps) {}
+    explicit Track(double seconds, bool wraps = false)
+        : samples(sampleCount(seconds)), wrap(wraps) {}
 
-    static std::size_t sampleCount(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
+    static std::size_t sampleCount(double seconds) {
+        return static_cast<std::size_t>(seconds * kRate);
+    }
 
     template <typename Voice>
     void add(double start, double length, Voice voice) {
@@ -65,7 +72,8 @@ struct Track {
             } else if (at >= size) {
                 break;
             }
-            samples[static_cast<std::size_t>(at)] += static_cast<float>(voice(static_cast<double>(i) / kRate));
+            samples[static_cast<std::size_t>(at)] +=
+                static_cast<float>(voice(static_cast<double>(i) / kRate));
         }
     }
 
@@ -101,8 +109,9 @@ double decay(double t, double attack, double time) {
 auto bell(double frequency, double time, double level) {
     return [=](double t) {
         const double env = decay(t, 0.003, time) * level;
-        return env * (sine(frequency * t) + 0.35 * sine(frequency * 2.76 * t) * fade(t / (time * 0.4)) +
-                      0.15 * sine(frequency * 5.4 * t) * fade(t / (time * 0.2)));
+        return env *
+               (sine(frequency * t) + 0.35 * sine(frequency * 2.76 * t) * fade(t / (time * 0.4)) +
+                0.15 * sine(frequency * 5.4 * t) * fade(t / (time * 0.2)));
     };
 }
 
@@ -142,7 +151,8 @@ void tokenPass(Track& track) {
 
 void tokenKill(Track& track) {
     track.add(0, 0.6, glide(950, 110, 0.12, 0.2, 0.55));
-    track.add(0, 0.6, [noise = Noise{}](double t) mutable { return 0.35 * fade(t / 0.04) * noise.next(); });
+    track.add(0, 0.6,
+              [noise = Noise{}](double t) mutable { return 0.35 * fade(t / 0.04) * noise.next(); });
 }
 
 void dice(Track& track) {
@@ -151,10 +161,12 @@ void dice(Track& track) {
     for (int hit = 0; hit < 14 && at < 0.52; ++hit) {
         const double level = 0.55 * (1.0 - at * 1.1);
         const double tone = 2200 + 1400 * (random.next() + 1) / 2;
-        track.add(at, 0.05, [level, tone, noise = Noise{static_cast<std::uint32_t>(hit * 7919 + 17)}](double t) mutable {
-            const double env = fade(t / 0.006) * level;
-            return env * (0.6 * noise.next() + 0.7 * sine(tone * t));
-        });
+        track.add(at, 0.05,
+                  [level, tone,
+                   noise = Noise{static_cast<std::uint32_t>(hit * 7919 + 17)}](double t) mutable {
+                      const double env = fade(t / 0.006) * level;
+                      return env * (0.6 * noise.next() + 0.7 * sine(tone * t));
+                  });
         at += 0.022 + 0.03 * (random.next() + 1) / 2 + 0.004 * hit;
     }
 }
@@ -189,15 +201,24 @@ struct Recipe {
 
 Recipe recipe(Sounds sound) {
     switch (sound) {
-        case Sounds::Click: return {0.06, 0.9, click};
-        case Sounds::TokenMove: return {0.12, 0.9, tokenMove};
-        case Sounds::TokenSafeArea: return {0.6, 0.9, tokenSafeArea};
-        case Sounds::TokenPass: return {1.0, 0.9, tokenPass};
-        case Sounds::TokenKill: return {0.6, 1.0, tokenKill};
-        case Sounds::Dice: return {0.62, 0.9, dice};
-        case Sounds::Turn: return {0.55, 0.9, turn};
-        case Sounds::collectbet: return {0.9, 0.9, collectBet};
-        case Sounds::tokenfromhome: return {0.3, 0.9, tokenFromHome};
+        case Sounds::Click:
+            return {0.06, 0.9, click};
+        case Sounds::TokenMove:
+            return {0.12, 0.9, tokenMove};
+        case Sounds::TokenSafeArea:
+            return {0.6, 0.9, tokenSafeArea};
+        case Sounds::TokenPass:
+            return {1.0, 0.9, tokenPass};
+        case Sounds::TokenKill:
+            return {0.6, 1.0, tokenKill};
+        case Sounds::Dice:
+            return {0.62, 0.9, dice};
+        case Sounds::Turn:
+            return {0.55, 0.9, turn};
+        case Sounds::collectbet:
+            return {0.9, 0.9, collectBet};
+        case Sounds::tokenfromhome:
+            return {0.3, 0.9, tokenFromHome};
     }
     return {0.06, 0.9, click};
 }
@@ -225,8 +246,14 @@ PcmClip SoundSynth::musicLoop() {
     // Eight bars at 100 beats a minute: C, G, Am, F, C, G, F, G and round again.
     constexpr double kBeat = 0.6;
     constexpr double kBarLength = 4 * kBeat;
-    const std::array<Bar, 8> bars = {{{48, 52, 55}, {43, 47, 50}, {45, 48, 52}, {41, 45, 48},
-                                      {48, 52, 55}, {43, 47, 50}, {41, 45, 48}, {43, 47, 50}}};
+    const std::array<Bar, 8> bars = {{{48, 52, 55},
+                                      {43, 47, 50},
+                                      {45, 48, 52},
+                                      {41, 45, 48},
+                                      {48, 52, 55},
+                                      {43, 47, 50},
+                                      {41, 45, 48},
+                                      {43, 47, 50}}};
     Track track(kBarLength * bars.size(), true);
     Noise noise;
     for (std::size_t b = 0; b < bars.size(); ++b) {
@@ -236,7 +263,8 @@ PcmClip SoundSynth::musicLoop() {
         for (int note : {bar.root + 12, bar.third + 12, bar.fifth + 12}) {
             const double frequency = midi(note);
             track.add(start, kBarLength + 0.8, [frequency](double t) {
-                const double env = std::min(1.0, t / 0.35) * (t < kBarLength ? 1.0 : fade((t - kBarLength) / 0.25));
+                const double env = std::min(1.0, t / 0.35) *
+                                   (t < kBarLength ? 1.0 : fade((t - kBarLength) / 0.25));
                 return 0.05 * env * (sine(frequency * t) + 0.3 * sine(frequency * 2.003 * t));
             });
         }
@@ -244,12 +272,14 @@ PcmClip SoundSynth::musicLoop() {
         for (int beat : {0, 2}) {
             const double frequency = midi(bar.root - 12);
             track.add(start + beat * kBeat, 1.2, [frequency](double t) {
-                return 0.2 * decay(t, 0.01, 0.35) * (sine(frequency * t) + 0.2 * sine(2 * frequency * t));
+                return 0.2 * decay(t, 0.01, 0.35) *
+                       (sine(frequency * t) + 0.2 * sine(2 * frequency * t));
             });
         }
         // Plucked arpeggio in eighths.
-        const std::array<int, 8> pattern = {bar.root + 24, bar.third + 24, bar.fifth + 24, bar.root + 36,
-                                            bar.fifth + 24, bar.third + 24, bar.fifth + 24, bar.third + 24};
+        const std::array<int, 8> pattern = {bar.root + 24,  bar.third + 24, bar.fifth + 24,
+                                            bar.root + 36,  bar.fifth + 24, bar.third + 24,
+                                            bar.fifth + 24, bar.third + 24};
         for (std::size_t i = 0; i < pattern.size(); ++i) {
             const double frequency = midi(pattern[i]);
             track.add(start + static_cast<double>(i) * kBeat / 2, 0.8, [frequency](double t) {
@@ -259,8 +289,10 @@ PcmClip SoundSynth::musicLoop() {
         }
         // A soft kick on one and three, a shaker on the off-beats.
         for (int beat = 0; beat < 4; ++beat) {
-            if (beat % 2 == 0) track.add(start + beat * kBeat, 0.3, glide(130, 48, 0.03, 0.11, 0.3));
-            track.add(start + (beat + 0.5) * kBeat, 0.06, [&noise](double t) { return 0.05 * fade(t / 0.012) * noise.next(); });
+            if (beat % 2 == 0)
+                track.add(start + beat * kBeat, 0.3, glide(130, 48, 0.03, 0.11, 0.3));
+            track.add(start + (beat + 0.5) * kBeat, 0.06,
+                      [&noise](double t) { return 0.05 * fade(t / 0.012) * noise.next(); });
         }
     }
     return track.toClip(1.2);

@@ -20,9 +20,9 @@ enum class Sounds : int {
 inline constexpr int kSoundsCount = 9;
 
 inline constexpr std::string_view soundName(Sounds sound) {
-    constexpr std::string_view kNames[kSoundsCount] = {"Click", "TokenMove", "TokenSafeArea",
-                                                       "TokenPass", "TokenKill", "Dice",
-                                                       "Turn", "collectbet", "tokenfromhome"};
+    constexpr std::string_view kNames[kSoundsCount] = {"Click",     "TokenMove",  "TokenSafeArea",
+                                                       "TokenPass", "TokenKill",  "Dice",
+                                                       "Turn",      "collectbet", "tokenfromhome"};
     const int index = static_cast<int>(sound);
     return index >= 0 && index < kSoundsCount ? kNames[index] : std::string_view("unknown");
 }

@@ -61,7 +61,8 @@ inline constexpr std::string_view kDiceGlow = "Seat/DiceGlow";
 inline constexpr std::string_view kTokenHighlight = "Seat/TokenHighlight";
 
 // Board markers and effects.
-inline constexpr std::string_view kStepMarker = "Board/StepMarker";  // white: tinted in the token's colour
+inline constexpr std::string_view kStepMarker =
+    "Board/StepMarker";  // white: tinted in the token's colour
 inline constexpr std::string_view kGate = "Board/Gate";
 inline constexpr std::string_view kTokenJump = "Board/TokenJump";
 inline constexpr std::string_view kTokenHomeEffect = "Board/TokenHomeEffect";
@@ -72,48 +73,111 @@ inline constexpr std::string_view kBoosters = "Board/Boosters";
 // Dice faces, loaded as the folder "Dices/WhiteDice": face 1 ... 6.
 inline constexpr std::string_view kDiceFaceFolder = "Dices/WhiteDice";
 
-inline constexpr std::array<std::string_view, 8> kGiftNames = {"Rose", "Heart", "Cake", "Trophy",
-                                                               "Crown", "Star", "Coffee", "Balloon"};
+inline constexpr std::array<std::string_view, 8> kGiftNames = {
+    "Rose", "Heart", "Cake", "Trophy", "Crown", "Star", "Coffee", "Balloon"};
 // "user" is the default picture; the others are the avatars a user may choose.
-inline constexpr std::array<std::string_view, 7> kAvatarNames = {"user", "Avatar1", "Avatar2", "Avatar3",
-                                                                 "Avatar4", "Avatar5", "Avatar6"};
+inline constexpr std::array<std::string_view, 7> kAvatarNames = {
+    "user", "Avatar1", "Avatar2", "Avatar3", "Avatar4", "Avatar5", "Avatar6"};
 inline constexpr std::string_view kDefaultAvatar = "user_icon/user";
 
-inline std::string colorName(int color) { return std::string(kColorNames[static_cast<std::size_t>(color & 3)]); }
+inline std::string colorName(int color) {
+    return std::string(kColorNames[static_cast<std::size_t>(color & 3)]);
+}
 // The board for the chosen colour: that colour in seat 0's corner (bottom left), the next
 // colours in seat order.
-inline std::string board(int color) { return "Board/" + colorName(color); }
+inline std::string board(int color) {
+    return "Board/" + colorName(color);
+}
 inline std::string token(int color, int design) {
     return "Token/" + std::to_string(design) + "/" + colorName(color);
 }
-inline std::string diceFace(int face) { return std::string(kDiceFaceFolder) + "/" + std::to_string(face); }
+inline std::string diceFace(int face) {
+    return std::string(kDiceFaceFolder) + "/" + std::to_string(face);
+}
 // Rolling frames, loaded as the folder "Dices/" + colour name + "DiceAnimation".
-inline std::string diceRollingFolder(int color) { return "Dices/" + colorName(color) + "DiceAnimation"; }
-inline std::string diceRolling(int color, int frame) { return diceRollingFolder(color) + "/" + std::to_string(frame); }
-inline std::string namePlate(int theme) { return "NamePlate/" + std::to_string(theme); }
-inline std::string leftImage(int color) { return "Seat/Left/" + colorName(color); }
-inline std::string scoreImage(int color) { return "Seat/Score/" + colorName(color); }
-inline std::string photoFrame(int color) { return "Seat/Frame/" + colorName(color); }
-inline std::string gift(std::string_view name) { return "Gift/" + std::string(name); }
-inline std::string avatar(std::string_view name) { return "user_icon/" + std::string(name); }
+inline std::string diceRollingFolder(int color) {
+    return "Dices/" + colorName(color) + "DiceAnimation";
+}
+inline std::string diceRolling(int color, int frame) {
+    return diceRollingFolder(color) + "/" + std::to_string(frame);
+}
+inline std::string namePlate(int theme) {
+    return "NamePlate/" + std::to_string(theme);
+}
+inline std::string leftImage(int color) {
+    return "Seat/Left/" + colorName(color);
+}
+inline std::string scoreImage(int color) {
+    return "Seat/Score/" + colorName(color);
+}
+inline std::string photoFrame(int color) {
+    return "Seat/Frame/" + colorName(color);
+}
+inline std::string gift(std::string_view name) {
+    return "Gift/" + std::string(name);
+}
+inline std::string avatar(std::string_view name) {
+    return "user_icon/" + std::string(name);
+}
 
 // Every name above, for prewarming and for checks.
 inline std::vector<std::string> allNames() {
     std::vector<std::string> names;
-    for (std::string_view name :
-         {kBackground, kPanel, kPopup, kVeil, kButtonPrimary, kButtonPrimaryPressed, kButtonSecondary,
-          kButtonDanger, kInputField, kToggleOn, kToggleOff, kCheck, kToast, kLoadingDice, kTopBar,
-          kChatBubble, kCoin, kWhite, kGlow, kIconInfo, kIconPrize, kIconChat, kIconEmoji, kIconSettings,
-          kIconBack, kIconClose, kIconAddCash, kIconGift, kIconLeave, kIconMusic, kIconSound,
-          kIconVibration, kSeatPanel, kLifeFilled, kLifeEmpty, kTimerBar, kTimerBack, kTurnGlow,
-          kDiceGlow, kTokenHighlight, kStepMarker, kGate, kTokenJump, kTokenHomeEffect, kHomeParticle,
-          kWinEffect, kBoosters}) {
+    for (std::string_view name : {kBackground,
+                                  kPanel,
+                                  kPopup,
+                                  kVeil,
+                                  kButtonPrimary,
+                                  kButtonPrimaryPressed,
+                                  kButtonSecondary,
+                                  kButtonDanger,
+                                  kInputField,
+                                  kToggleOn,
+                                  kToggleOff,
+                                  kCheck,
+                                  kToast,
+                                  kLoadingDice,
+                                  kTopBar,
+                                  kChatBubble,
+                                  kCoin,
+                                  kWhite,
+                                  kGlow,
+                                  kIconInfo,
+                                  kIconPrize,
+                                  kIconChat,
+                                  kIconEmoji,
+                                  kIconSettings,
+                                  kIconBack,
+                                  kIconClose,
+                                  kIconAddCash,
+                                  kIconGift,
+                                  kIconLeave,
+                                  kIconMusic,
+                                  kIconSound,
+                                  kIconVibration,
+                                  kSeatPanel,
+                                  kLifeFilled,
+                                  kLifeEmpty,
+                                  kTimerBar,
+                                  kTimerBack,
+                                  kTurnGlow,
+                                  kDiceGlow,
+                                  kTokenHighlight,
+                                  kStepMarker,
+                                  kGate,
+                                  kTokenJump,
+                                  kTokenHomeEffect,
+                                  kHomeParticle,
+                                  kWinEffect,
+                                  kBoosters}) {
         names.emplace_back(name);
     }
     for (int color = 0; color < 4; ++color) {
         names.push_back(board(color));
-        for (int design = 0; design < kTokenDesigns; ++design) names.push_back(token(color, design));
-        for (int frame = 0; frame < kDiceRollingFrames; ++frame) names.push_back(diceRolling(color, frame));
+        for (int design = 0; design < kTokenDesigns; ++design)
+            names.push_back(token(color, design));
+        for (int frame = 0; frame < kDiceRollingFrames; ++frame)
+            names.push_back(diceRolling(color, frame));
         names.push_back(leftImage(color));
         names.push_back(scoreImage(color));
         names.push_back(photoFrame(color));

@@ -4,7 +4,7 @@ namespace ludo::platform::media {
 
 // The device's vibration motor (a short buzz per call).
 class Vibrator {
-public:
+  public:
     virtual ~Vibrator() = default;
     virtual void vibrate() = 0;
 };

@@ -8,14 +8,14 @@ class SceneObject;
 // exactly as long as its object: destroying the object destroys the behaviour, and every
 // routine or timer tied to the object's life ends with it.
 class Behaviour {
-public:
+  public:
     virtual ~Behaviour() = default;
     SceneObject& object() const { return *object_; }
 
     // Runs once the object is destroyed, before the behaviour itself goes.
     virtual void onDestroy() {}
 
-private:
+  private:
     friend class SceneObject;
     SceneObject* object_ = nullptr;
 };

@@ -60,7 +60,16 @@ struct ButtonComponent {
     bool interactable = true;
 };
 
-enum class ContentKind { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
+enum class ContentKind {
+    Standard,
+    IntegerNumber,
+    DecimalNumber,
+    Alphanumeric,
+    Name,
+    EmailAddress,
+    Password,
+    Pin
+};
 
 struct InputFieldComponent {
     std::string text;

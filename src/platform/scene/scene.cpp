@@ -42,14 +42,19 @@ std::size_t codePoints(std::string_view utf8) {
 bool accepts(ContentKind kind, unsigned char c, const std::string& soFar) {
     switch (kind) {
         case ContentKind::IntegerNumber:
-        case ContentKind::Pin: return std::isdigit(c) != 0;
+        case ContentKind::Pin:
+            return std::isdigit(c) != 0;
         case ContentKind::DecimalNumber:
             return std::isdigit(c) != 0 || (c == '.' && soFar.find('.') == std::string::npos);
-        case ContentKind::Alphanumeric: return std::isalnum(c) != 0;
-        case ContentKind::Name: return std::isalpha(c) != 0 || c == ' ' || c >= 0x80;
-        case ContentKind::EmailAddress: return c > ' ' && c != 0x7F;
+        case ContentKind::Alphanumeric:
+            return std::isalnum(c) != 0;
+        case ContentKind::Name:
+            return std::isalpha(c) != 0 || c == ' ' || c >= 0x80;
+        case ContentKind::EmailAddress:
+            return c > ' ' && c != 0x7F;
         case ContentKind::Standard:
-        case ContentKind::Password: return c >= ' ' && c != 0x7F;
+        case ContentKind::Password:
+            return c >= ' ' && c != 0x7F;
     }
     return false;
 }
@@ -58,8 +63,9 @@ bool accepts(ContentKind kind, unsigned char c, const std::string& soFar) {
 std::vector<SceneObject*> Scene::drawList() const {
     std::vector<OrderedObject> ordered;
     collectActive(*root_, 0, ordered);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const OrderedObject& a, const OrderedObject& b) { return a.order < b.order; });
+    std::stable_sort(
+        ordered.begin(), ordered.end(),
+        [](const OrderedObject& a, const OrderedObject& b) { return a.order < b.order; });
     std::vector<SceneObject*> list;
     list.reserve(ordered.size());
     for (const OrderedObject& entry : ordered) list.push_back(entry.object);
@@ -122,7 +128,9 @@ void Scene::setTagHandler(std::string tag, std::function<void(SceneObject&)> han
     tagHandlers_[std::move(tag)] = std::move(handler);
 }
 
-void Scene::clearTagHandler(const std::string& tag) { tagHandlers_.erase(tag); }
+void Scene::clearTagHandler(const std::string& tag) {
+    tagHandlers_.erase(tag);
+}
 
 void Scene::pressBack() {
     if (backHandler_) {
@@ -182,7 +190,9 @@ void Scene::backspace() {
     if (field->input->onValueChanged) field->input->onValueChanged(text);
 }
 
-void Scene::submit() { focus(nullptr); }
+void Scene::submit() {
+    focus(nullptr);
+}
 
 void layoutScrollList(SceneObject& list) {
     if (!list.scrollList) return;

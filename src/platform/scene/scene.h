@@ -14,7 +14,7 @@ namespace ludo::platform {
 // The live tree and the input that the renderer (or a test, or a script) feeds into
 // it: taps at world positions, the back key and typed text for the focused field.
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
 
@@ -47,7 +47,7 @@ public:
     // Return pressed: ends editing of the focused field.
     void submit();
 
-private:
+  private:
     std::unique_ptr<SceneObject> root_;
     std::map<std::string, std::function<void(SceneObject&)>, std::less<>> tagHandlers_;
     std::function<void()> backHandler_;
@@ -58,7 +58,9 @@ private:
 // Screen-space rectangle of an object (world position, size × world scale).
 struct Rect {
     float left, bottom, right, top;
-    bool contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+    bool contains(Vec2 p) const {
+        return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
+    }
 };
 Rect worldRect(const SceneObject& object);
 

@@ -97,7 +97,8 @@ Vec2 rotate(Vec2 v, float degrees) {
 
 float SceneObject::worldRotation() const {
     float total = 0;
-    for (const SceneObject* object = this; object; object = object->parent_) total += object->rotation;
+    for (const SceneObject* object = this; object; object = object->parent_)
+        total += object->rotation;
     return total;
 }
 
@@ -147,7 +148,9 @@ RoutineId SceneObject::startRoutine(Routine routine) {
     return MainLoop::current().start(std::move(routine), life_.watch());
 }
 
-std::string_view SceneObject::label() const { return text ? std::string_view(text->text) : ""; }
+std::string_view SceneObject::label() const {
+    return text ? std::string_view(text->text) : "";
+}
 
 void SceneObject::setLabel(std::string value) {
     if (!text) text.emplace();

@@ -18,7 +18,7 @@ namespace ludo::platform {
 // builds and changes it. Position is relative to the parent, `size` is the untransformed
 // rectangle centred on the position (drawn pictures, text boxes and tap areas).
 class SceneObject {
-public:
+  public:
     explicit SceneObject(std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -99,7 +99,7 @@ public:
     std::string_view label() const;
     void setLabel(std::string text);
 
-private:
+  private:
     void attach(std::unique_ptr<Behaviour> behaviour);
     void markDestroyed();
 

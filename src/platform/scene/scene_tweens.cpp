@@ -3,7 +3,9 @@
 namespace ludo::platform {
 
 namespace {
-Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+Vec2 lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
 
 // Runs the tween only while the object lives. (The inner routine is a named local:
 // g++ 12 mishandles class temporaries inside a co_await operand.)

@@ -11,7 +11,9 @@ void TemplateRegistry::add(std::string name, Builder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool TemplateRegistry::has(std::string_view name) const { return builders_.contains(name); }
+bool TemplateRegistry::has(std::string_view name) const {
+    return builders_.contains(name);
+}
 
 SceneObject* TemplateRegistry::instantiate(std::string_view name, SceneObject& parent) const {
     auto it = builders_.find(name);

@@ -12,7 +12,7 @@ namespace ludo::platform {
 // Named builders of subtrees: screens, pop-ups, scenes. Higher layers register their
 // templates; lower layers open them by name without including them.
 class TemplateRegistry {
-public:
+  public:
     using Builder = std::function<void(SceneObject&)>;
 
     static TemplateRegistry& instance();
@@ -23,7 +23,7 @@ public:
     // no template has that name.
     SceneObject* instantiate(std::string_view name, SceneObject& parent) const;
 
-private:
+  private:
     std::map<std::string, Builder, std::less<>> builders_;
 };
 

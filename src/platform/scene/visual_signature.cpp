@@ -9,7 +9,7 @@ namespace {
 
 // 64-bit FNV-1a over the bytes fed in.
 class Fold {
-public:
+  public:
     void bytes(const void* data, std::size_t count) {
         const auto* p = static_cast<const unsigned char*>(data);
         for (std::size_t i = 0; i < count; ++i) value_ = (value_ ^ p[i]) * 0x100000001B3ULL;
@@ -20,7 +20,9 @@ public:
         number(v.x);
         number(v.y);
     }
-    void color(Color c) { number(static_cast<std::uint64_t>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a); }
+    void color(Color c) {
+        number(static_cast<std::uint64_t>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a);
+    }
     void text(std::string_view s) {
         number(static_cast<std::uint64_t>(s.size()));
         bytes(s.data(), s.size());
@@ -29,7 +31,7 @@ public:
     void part(std::uint64_t tag) { number(tag); }
     std::uint64_t value() const { return value_; }
 
-private:
+  private:
     std::uint64_t value_ = 0xCBF29CE484222325ULL;
 };
 
@@ -44,7 +46,8 @@ std::uint64_t visualSignature(const SceneObject& object) {
     if (const auto& picture = object.picture) {
         fold.part(1);
         fold.text(picture->sprite);
-        fold.number(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(picture->bitmap.get())));
+        fold.number(
+            static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(picture->bitmap.get())));
         fold.color(picture->tint);
         fold.number(picture->fill);
         fold.number(static_cast<std::uint64_t>(picture->preserveAspect));
@@ -54,7 +57,8 @@ std::uint64_t visualSignature(const SceneObject& object) {
         fold.text(text->text);
         fold.color(text->color);
         fold.number(text->fontSize);
-        fold.number(static_cast<std::uint64_t>(text->bold) << 8 | static_cast<std::uint64_t>(text->align) << 1 |
+        fold.number(static_cast<std::uint64_t>(text->bold) << 8 |
+                    static_cast<std::uint64_t>(text->align) << 1 |
                     static_cast<std::uint64_t>(text->wrap));
     }
     if (const auto& input = object.input) {

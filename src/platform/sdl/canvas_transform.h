@@ -7,8 +7,9 @@ namespace ludo::platform::sdl {
 // Maps the logical canvas (1080 × 1920 units, origin at the centre, y up) into an output
 // of any pixel size: scaled uniformly to fit, centred, the rest left as letterbox bars.
 class CanvasTransform {
-public:
-    CanvasTransform() : CanvasTransform(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)) {}
+  public:
+    CanvasTransform()
+        : CanvasTransform(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)) {}
     CanvasTransform(int outputWidth, int outputHeight);
 
     int outputWidth() const { return outputWidth_; }
@@ -23,7 +24,7 @@ public:
     Vec2 toPixels(Vec2 world) const;
     Vec2 toWorld(Vec2 pixel) const;
 
-private:
+  private:
     int outputWidth_;
     int outputHeight_;
     float scale_;

@@ -32,7 +32,8 @@ double secondsSince(Clock::time_point since) {
 // on the same 2D picture.
 bool openGlWithoutGraphicsHardware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strstr(info.name, "opengl") == nullptr) {
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strstr(info.name, "opengl") == nullptr) {
         return false;
     }
     using GetString = const unsigned char* (*)(unsigned int);
@@ -40,12 +41,15 @@ bool openGlWithoutGraphicsHardware(SDL_Renderer* renderer) {
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
     if (!name) return false;
-    return std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer");
+    return std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+           std::strstr(name, "Software Rasterizer");
 }
 
 // SDL's software renderer then draws into the window's own pixels, not into a texture
 // of an OpenGL renderer under them.
-void drawStraightIntoTheWindow() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+void drawStraightIntoTheWindow() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
 
 // The window's renderer: the accelerated one, unless it rasterises in software and no
 // renderer was asked for by name (SDL_RENDER_DRIVER), then SDL's software renderer.
@@ -53,7 +57,8 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window) {
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool named = asked != nullptr && *asked != '\0';
     if (named && SDL_strcasecmp(asked, "software") == 0) drawStraightIntoTheWindow();
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer && !named && openGlWithoutGraphicsHardware(renderer)) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
@@ -70,14 +75,16 @@ bool hasFonts(const std::filesystem::path& directory) {
 
 std::string findAssetsDirectory(const std::string& preferred) {
     if (!preferred.empty()) return preferred;
-    if (const char* fromEnvironment = std::getenv("LUDO_ASSETS_DIR"); fromEnvironment && *fromEnvironment) {
+    if (const char* fromEnvironment = std::getenv("LUDO_ASSETS_DIR");
+        fromEnvironment && *fromEnvironment) {
         return fromEnvironment;
     }
     if (char* base = SDL_GetBasePath()) {
         const std::filesystem::path programDirectory(base);
         SDL_free(base);
-        for (const auto& candidate : {programDirectory / "assets", programDirectory.parent_path() / "assets",
-                                      programDirectory.parent_path().parent_path() / "assets"}) {
+        for (const auto& candidate :
+             {programDirectory / "assets", programDirectory.parent_path() / "assets",
+              programDirectory.parent_path().parent_path() / "assets"}) {
             if (hasFonts(candidate)) return candidate.string();
         }
     }
@@ -134,13 +141,15 @@ bool DesktopRunner::start() {
     if (options_.headless) {
         const int width = options_.width > 0 ? options_.width : static_cast<int>(kCanvasWidth);
         const int height = options_.height > 0 ? options_.height : static_cast<int>(kCanvasHeight);
-        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        surface_.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
         if (surface_) sdlRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     } else {
         const int width = options_.width > 0 ? options_.width : 540;
         const int height = options_.height > 0 ? options_.height : 960;
-        window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                       height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, width, height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (window_) sdlRenderer_.reset(createWindowRenderer(window_.get()));
         wakeEvent_ = SDL_RegisterEvents(1);
     }
@@ -164,7 +173,8 @@ bool DesktopRunner::start() {
 
 std::string DesktopRunner::rendererName() const {
     SDL_RendererInfo info{};
-    if (!sdlRenderer_ || SDL_GetRendererInfo(sdlRenderer_.get(), &info) != 0 || !info.name) return "none";
+    if (!sdlRenderer_ || SDL_GetRendererInfo(sdlRenderer_.get(), &info) != 0 || !info.name)
+        return "none";
     return info.name;
 }
 
@@ -178,8 +188,8 @@ void DesktopRunner::updateOutputSize() {
     // texture that frames update in part and that is copied to the window when it changed.
     canvas_.reset();
     if (SDL_RenderTargetSupported(sdlRenderer_.get()) == SDL_TRUE) {
-        canvas_.reset(SDL_CreateTexture(sdlRenderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                                        height));
+        canvas_.reset(SDL_CreateTexture(sdlRenderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height));
     }
     if (canvas_) SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
     renderer_->setPartialRedraws(canvas_ != nullptr);
@@ -198,22 +208,26 @@ bool DesktopRunner::handle(const SDL_Event& event) {
     }
     if (wakeEvent_ != 0 && event.type == wakeEvent_) return true;
     if (event.type == SDL_WINDOWEVENT) {
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_RESIZED) {
             updateOutputSize();
         }
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             windowStale_ = true;
             if (!canvas_) renderer_->invalidate();
         }
-        return event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+        return event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
     }
     if (!window_) return false;
     int windowWidth = 1;
     int windowHeight = 1;
     SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
     const CanvasTransform& transform = renderer_->transform();
-    const Vec2 pixelsPerPoint{static_cast<float>(transform.outputWidth()) / static_cast<float>(std::max(1, windowWidth)),
-                              static_cast<float>(transform.outputHeight()) / static_cast<float>(std::max(1, windowHeight))};
+    const Vec2 pixelsPerPoint{
+        static_cast<float>(transform.outputWidth()) / static_cast<float>(std::max(1, windowWidth)),
+        static_cast<float>(transform.outputHeight()) /
+            static_cast<float>(std::max(1, windowHeight))};
     return input_->handle(event, transform, pixelsPerPoint);
 }
 
@@ -226,7 +240,8 @@ void DesktopRunner::waitFor(double seconds, bool wakeOnInput) {
     const auto start = Clock::now();
     if (options_.headless) {
         std::unique_lock lock(wakeMutex_);
-        const double limit = seconds < 0 ? kLongestHeadlessWait : std::min(seconds, kLongestHeadlessWait);
+        const double limit =
+            seconds < 0 ? kLongestHeadlessWait : std::min(seconds, kLongestHeadlessWait);
         wakeSignal_.wait_for(lock, std::chrono::duration<double>(limit), [this] { return woken_; });
         woken_ = false;
         return;
@@ -266,7 +281,8 @@ int DesktopRunner::run() {
         frameLog_.wokeUp();
         pollEvents();
         if (quitting_) break;
-        const bool fast = options_.headless && options_.fastForward && !(options_.networkBusy && options_.networkBusy());
+        const bool fast = options_.headless && options_.fastForward &&
+                          !(options_.networkBusy && options_.networkBusy());
         const double elapsed = secondsSince(lastStep);
         lastStep = Clock::now();
         loop_.step(fast ? kFrame : elapsed);
@@ -302,7 +318,8 @@ int DesktopRunner::run() {
 bool DesktopRunner::saveScreenshot(const std::string& file) {
     if (!ok()) return false;
     std::filesystem::path path(file);
-    if (path.is_relative() && !options_.screenshotDirectory.empty()) path = options_.screenshotDirectory / path;
+    if (path.is_relative() && !options_.screenshotDirectory.empty())
+        path = options_.screenshotDirectory / path;
     std::error_code ignored;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
 
@@ -325,9 +342,10 @@ bool DesktopRunner::saveScreenshot(const std::string& file) {
 SdlPtr<SDL_Surface> DesktopRunner::capture() {
     if (!ok()) return nullptr;
     const CanvasTransform& transform = renderer_->transform();
-    SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, transform.outputWidth(), transform.outputHeight(), 32,
-                                                            SDL_PIXELFORMAT_RGBA32));
-    if (!shot || SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+    SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(
+        0, transform.outputWidth(), transform.outputHeight(), 32, SDL_PIXELFORMAT_RGBA32));
+    if (!shot || SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                      shot->pixels, shot->pitch) != 0) {
         return nullptr;
     }
     return shot;

@@ -25,7 +25,7 @@ namespace ludo::platform::sdl {
 // frames it sleeps in SDL's event wait until input arrives, something is posted to the
 // loop or the loop's next timer falls due, so an idle client uses no processor time.
 class DesktopRunner {
-public:
+  public:
     DesktopRunner(MainLoop& loop, Scene& scene, DesktopOptions options);
     ~DesktopRunner();
     DesktopRunner(const DesktopRunner&) = delete;
@@ -64,7 +64,7 @@ public:
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     std::uint64_t wakeUps() const { return wakeUps_; }
 
-private:
+  private:
     bool start();
     void updateOutputSize();
     bool handle(const SDL_Event& event);

@@ -6,9 +6,13 @@ namespace ludo::platform::sdl {
 
 namespace {
 
-bool empty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
+bool empty(const SDL_Rect& rect) {
+    return rect.w <= 0 || rect.h <= 0;
+}
 
-bool same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool same(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
@@ -51,7 +55,8 @@ bool coverInexact(std::vector<SDL_Rect>& areas, const std::vector<DrawnItem>& it
 
 }  // namespace
 
-std::vector<SDL_Rect> damagedAreas(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& now) {
+std::vector<SDL_Rect> damagedAreas(const std::vector<DrawnItem>& before,
+                                   const std::vector<DrawnItem>& now) {
     std::unordered_map<const SceneObject*, std::size_t> earlier;
     earlier.reserve(before.size());
     for (std::size_t i = 0; i < before.size(); ++i) earlier.emplace(before[i].object, i);

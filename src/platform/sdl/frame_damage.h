@@ -29,7 +29,8 @@ struct DrawnItem {
 // an inexact item of `now` is grown to cover that item whole, so that drawing every item
 // that meets a rectangle, clipped to it, over the old picture gives the picture a full
 // redraw would.
-std::vector<SDL_Rect> damagedAreas(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& now);
+std::vector<SDL_Rect> damagedAreas(const std::vector<DrawnItem>& before,
+                                   const std::vector<DrawnItem>& now);
 
 // Pixels covered by the rectangles (which must be disjoint).
 long long areaOf(const std::vector<SDL_Rect>& rects);

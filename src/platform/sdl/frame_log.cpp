@@ -22,7 +22,8 @@ FrameLog::~FrameLog() {
 void FrameLog::note(std::vector<double>& moments) {
     if (file_.empty()) return;
     // steady_clock is CLOCK_MONOTONIC on Linux, which other processes read too.
-    moments.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    moments.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 }  // namespace ludo::platform::sdl

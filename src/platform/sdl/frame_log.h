@@ -13,7 +13,7 @@ namespace ludo::platform::sdl {
 //
 // The first line is "renderer NAME", the SDL renderer that drew.
 class FrameLog {
-public:
+  public:
     FrameLog();
     ~FrameLog();
     FrameLog(const FrameLog&) = delete;
@@ -24,7 +24,7 @@ public:
     void frameShown() { note(frames_); }
     void wokeUp() { note(wakeUps_); }
 
-private:
+  private:
     void note(std::vector<double>& moments);
 
     std::string file_;

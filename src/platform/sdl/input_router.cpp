@@ -11,7 +11,9 @@ namespace {
 constexpr float kTapSlop = 24;
 constexpr float kWheelStep = 90;
 
-float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 }  // namespace
 
 SceneObject* scrollListAt(const Scene& scene, Vec2 world) {
@@ -37,25 +39,35 @@ void scrollBy(SceneObject& list, float by) {
     layoutScrollList(list);
 }
 
-bool InputRouter::handle(const SDL_Event& event, const CanvasTransform& transform, Vec2 pixelsPerPoint) {
-    auto fromWindow = [&](float x, float y) { return transform.toWorld({x * pixelsPerPoint.x, y * pixelsPerPoint.y}); };
+bool InputRouter::handle(const SDL_Event& event, const CanvasTransform& transform,
+                         Vec2 pixelsPerPoint) {
+    auto fromWindow = [&](float x, float y) {
+        return transform.toWorld({x * pixelsPerPoint.x, y * pixelsPerPoint.y});
+    };
     auto fromTouch = [&](float x, float y) {
-        return transform.toWorld({x * static_cast<float>(transform.outputWidth()), y * static_cast<float>(transform.outputHeight())});
+        return transform.toWorld({x * static_cast<float>(transform.outputWidth()),
+                                  y * static_cast<float>(transform.outputHeight())});
     };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
-            press(fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                return false;
+            press(
+                fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             return true;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
-            pointer_ = fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            pointer_ =
+                fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             if (!pressedAt_ || finger_) return false;
             moveTo(pointer_);
             return dragging_;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || finger_) return false;
-            return release(fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                finger_)
+                return false;
+            return release(
+                fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         case SDL_MOUSEWHEEL:
             if (SceneObject* list = scrollListAt(scene_, pointer_)) {
                 scrollBy(*list, -event.wheel.preciseY * kWheelStep);
@@ -80,10 +92,16 @@ bool InputRouter::handle(const SDL_Event& event, const CanvasTransform& transfor
         case SDL_KEYDOWN:
             switch (event.key.keysym.sym) {
                 case SDLK_ESCAPE:
-                case SDLK_AC_BACK: scene_.pressBack(); return true;
-                case SDLK_BACKSPACE: scene_.backspace(); return true;
+                case SDLK_AC_BACK:
+                    scene_.pressBack();
+                    return true;
+                case SDLK_BACKSPACE:
+                    scene_.backspace();
+                    return true;
                 case SDLK_RETURN:
-                case SDLK_KP_ENTER: scene_.submit(); return true;
+                case SDLK_KP_ENTER:
+                    scene_.submit();
+                    return true;
                 case SDLK_v:
                     if ((event.key.keysym.mod & KMOD_CTRL) == 0 || !scene_.focused()) return false;
                     if (char* pasted = SDL_GetClipboardText()) {
@@ -91,12 +109,14 @@ bool InputRouter::handle(const SDL_Event& event, const CanvasTransform& transfor
                         SDL_free(pasted);
                     }
                     return true;
-                default: return false;
+                default:
+                    return false;
             }
         case SDL_TEXTINPUT:
             scene_.typeText(event.text.text);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -110,7 +130,8 @@ void InputRouter::moveTo(Vec2 world) {
     if (!pressedAt_) return;
     if (!dragging_ && distance(world, *pressedAt_) > kTapSlop) dragging_ = true;
     if (dragging_) {
-        if (SceneObject* list = scrollListAt(scene_, *pressedAt_)) scrollBy(*list, world.y - lastAt_.y);
+        if (SceneObject* list = scrollListAt(scene_, *pressedAt_))
+            scrollBy(*list, world.y - lastAt_.y);
     }
     lastAt_ = world;
 }

@@ -14,7 +14,7 @@ namespace ludo::platform::sdl {
 // key press back, typed text goes to the focused field (SDL's text input runs only while
 // a field has the focus), Backspace deletes, Return ends editing, Ctrl+V pastes.
 class InputRouter {
-public:
+  public:
     explicit InputRouter(Scene& scene) : scene_(scene) {}
 
     // `pixelsPerPoint`: output pixels per window coordinate (2 on a high-DPI screen).
@@ -23,7 +23,7 @@ public:
     // Starts or stops SDL's text input to match the scene's focus.
     void followFocus();
 
-private:
+  private:
     void press(Vec2 world);
     void moveTo(Vec2 world);
     bool release(Vec2 world);

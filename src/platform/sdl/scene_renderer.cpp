@@ -22,15 +22,19 @@ constexpr int kBoundsMargin = 2;
 // kept drawn in a layer of their own, from which a partial redraw copies its part.
 constexpr double kLayerShare = 0.125;
 
-bool drawable(const SceneObject& object) { return object.picture || object.text || object.input || object.toggle; }
+bool drawable(const SceneObject& object) {
+    return object.picture || object.text || object.input || object.toggle;
+}
 
 std::uint64_t mix(std::uint64_t signature, std::uint64_t value) {
-    return (signature ^ (value + 0x9E3779B97F4A7C15ULL + (signature << 6) + (signature >> 2))) * 0x100000001B3ULL;
+    return (signature ^ (value + 0x9E3779B97F4A7C15ULL + (signature << 6) + (signature >> 2))) *
+           0x100000001B3ULL;
 }
 
 std::uint64_t mix(std::uint64_t signature, const SDL_Rect& rect) {
-    signature = mix(signature, static_cast<std::uint64_t>(static_cast<std::uint32_t>(rect.x)) << 32 |
-                                   static_cast<std::uint32_t>(rect.y));
+    signature =
+        mix(signature, static_cast<std::uint64_t>(static_cast<std::uint32_t>(rect.x)) << 32 |
+                           static_cast<std::uint32_t>(rect.y));
     return mix(signature, static_cast<std::uint64_t>(static_cast<std::uint32_t>(rect.w)) << 32 |
                               static_cast<std::uint32_t>(rect.h));
 }
@@ -75,13 +79,16 @@ void unite(SDL_Rect& into, const SDL_Rect& rect) {
     }
 }
 
-bool masked(ContentKind kind) { return kind == ContentKind::Password || kind == ContentKind::Pin; }
+bool masked(ContentKind kind) {
+    return kind == ContentKind::Password || kind == ContentKind::Pin;
+}
 
 std::string shownText(const InputFieldComponent& input) {
     if (!masked(input.contentKind)) return input.text;
     std::string dots;
     for (char c : input.text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) dots += "\xE2\x80\xA2";  // a bullet per character
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            dots += "\xE2\x80\xA2";  // a bullet per character
     }
     return dots;
 }
@@ -94,7 +101,8 @@ void setColor(SDL_Texture* texture, Color color) {
 // Opaque pictures are copied without blending, which is several times faster in software.
 void setColor(const SpriteTextures::Sprite& sprite, Color tint) {
     setColor(sprite.texture, tint);
-    SDL_SetTextureBlendMode(sprite.texture, sprite.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(
+        sprite.texture, sprite.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 SDL_Rect pixelRect(const CanvasTransform& transform, const Rect& world) {
@@ -102,16 +110,17 @@ SDL_Rect pixelRect(const CanvasTransform& transform, const Rect& world) {
     const Vec2 bottomRight = transform.toPixels({world.right, world.bottom});
     const int x0 = static_cast<int>(std::floor(topLeft.x));
     const int y0 = static_cast<int>(std::floor(topLeft.y));
-    return {x0, y0, static_cast<int>(std::ceil(bottomRight.x)) - x0, static_cast<int>(std::ceil(bottomRight.y)) - y0};
+    return {x0, y0, static_cast<int>(std::ceil(bottomRight.x)) - x0,
+            static_cast<int>(std::ceil(bottomRight.y)) - y0};
 }
 }  // namespace
 
 // Where an object lands in output pixels.
 struct SceneRenderer::Placement {
     SDL_FPoint centre{};
-    float width = 0;   // untransformed size in pixels
+    float width = 0;  // untransformed size in pixels
     float height = 0;
-    float unitX = 0;   // pixels per unit of the object's own size
+    float unitX = 0;  // pixels per unit of the object's own size
     float unitY = 0;
     double angle = 0;  // SDL's clockwise degrees
     SDL_RendererFlip flip = SDL_FLIP_NONE;
@@ -130,7 +139,8 @@ struct SceneRenderer::Placement {
     }
 };
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const media::ArtCatalog& catalog, const std::string& fontDirectory)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const media::ArtCatalog& catalog,
+                             const std::string& fontDirectory)
     : renderer_(renderer), sprites_(renderer, catalog), texts_(renderer, fontDirectory) {}
 
 void SceneRenderer::setOutputSize(int width, int height) {
@@ -154,7 +164,8 @@ bool SceneRenderer::drawChanges(const Scene& scene, double realtime) {
             lastFrame_ = std::move(items);
             return false;
         }
-        whole = !partialRedraws_ || static_cast<double>(areaOf(areas)) > kWholeRedrawShare * outputArea();
+        whole = !partialRedraws_ ||
+                static_cast<double>(areaOf(areas)) > kWholeRedrawShare * outputArea();
     }
     if (whole) {
         paint(items, std::nullopt, scene, realtime);
@@ -181,11 +192,13 @@ std::vector<DrawnItem> SceneRenderer::collect(const Scene& scene, double realtim
     for (const SceneObject* object : scene.drawList()) {
         if (!drawable(*object)) continue;
         bool hidden = false;
-        DrawnItem item{object, visualSignature(*object), {}, true, false, listClip(*object, hidden)};
+        DrawnItem item{object, visualSignature(*object), {}, true,
+                       false,  listClip(*object, hidden)};
         if (hidden) continue;
         if (object == focused) item.signature = mix(item.signature, caretShown ? 2 : 1);
         if (item.listClip) item.signature = mix(item.signature, *item.listClip);
-        if (const auto found = last.find(object); found != last.end() && found->second->signature == item.signature) {
+        if (const auto found = last.find(object);
+            found != last.end() && found->second->signature == item.signature) {
             item.bounds = found->second->bounds;
             item.exact = found->second->exact;
             item.layered = found->second->layered;
@@ -205,7 +218,8 @@ void SceneRenderer::measure(DrawnItem& item, bool focused, double realtime) {
     drawObject(*item.object, focused, realtime);
     pass_ = Pass::Draw;
     item.bounds = measured_;
-    if (item.listClip && SDL_IntersectRect(&item.bounds, &*item.listClip, &item.bounds) != SDL_TRUE) item.bounds = {};
+    if (item.listClip && SDL_IntersectRect(&item.bounds, &*item.listClip, &item.bounds) != SDL_TRUE)
+        item.bounds = {};
     item.layered = !measuredExact_ && measuredLayerable_ && !item.listClip &&
                    static_cast<double>(item.bounds.w) * item.bounds.h > kLayerShare * outputArea();
     item.exact = measuredExact_ || item.layered;
@@ -250,8 +264,9 @@ SDL_Texture* SceneRenderer::layerOf(const DrawnItem& item, double realtime) {
     Layer& layer = layers_[item.object];
     if (layer.texture && layer.signature == item.signature) return layer.texture.get();
     layer.signature = item.signature;
-    layer.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                          transform_.outputWidth(), transform_.outputHeight()));
+    layer.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_TARGET, transform_.outputWidth(),
+                                          transform_.outputHeight()));
     if (!layer.texture) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, layer.texture.get());
@@ -267,7 +282,8 @@ SDL_Texture* SceneRenderer::layerOf(const DrawnItem& item, double realtime) {
 void SceneRenderer::keepLayersOf(const std::vector<DrawnItem>& items) {
     std::erase_if(layers_, [&items](const auto& entry) {
         return std::none_of(items.begin(), items.end(), [&entry](const DrawnItem& item) {
-            return item.layered && item.object == entry.first && item.signature == entry.second.signature;
+            return item.layered && item.object == entry.first &&
+                   item.signature == entry.second.signature;
         });
     });
 }
@@ -310,8 +326,8 @@ void SceneRenderer::setClip(const std::optional<SDL_Rect>& clip) {
 
 // Draws part of a texture into the part of the object's box at (x, y) from its top left,
 // turning it about the object's centre; when measuring, notes the pixels it would cover.
-void SceneRenderer::copy(const Placement& at, SDL_Texture* texture, const SDL_Rect& source, float x, float y,
-                         float w, float h) {
+void SceneRenderer::copy(const Placement& at, SDL_Texture* texture, const SDL_Rect& source, float x,
+                         float y, float w, float h) {
     if (w <= 0 || h <= 0 || source.w <= 0 || source.h <= 0) return;
     const SDL_FRect target{at.centre.x - at.width / 2 + x, at.centre.y - at.height / 2 + y, w, h};
     const SDL_FPoint pivot{at.centre.x - target.x, at.centre.y - target.y};
@@ -326,7 +342,8 @@ void SceneRenderer::copy(const Placement& at, SDL_Texture* texture, const SDL_Re
         return;
     }
     if (plain) {
-        SDL_RenderCopyF(renderer_, texture, &source, &target);  // the common case, and much faster in software
+        SDL_RenderCopyF(renderer_, texture, &source,
+                        &target);  // the common case, and much faster in software
         return;
     }
     SDL_RenderCopyExF(renderer_, texture, &source, &target, at.angle, &pivot, at.flip);
@@ -357,8 +374,8 @@ void SceneRenderer::drawPicture(const SceneObject& object, const Placement& at) 
     drawTexture(sprite, at, picture ? picture->fill : 1, picture && picture->preserveAspect);
 }
 
-void SceneRenderer::drawTexture(const SpriteTextures::Sprite& sprite, const Placement& box, float fill,
-                                bool preserveAspect) {
+void SceneRenderer::drawTexture(const SpriteTextures::Sprite& sprite, const Placement& box,
+                                float fill, bool preserveAspect) {
     fill = std::clamp(fill, 0.0f, 1.0f);
     if (fill <= 0 || box.width <= 0 || box.height <= 0) return;
     Placement at = box;
@@ -372,14 +389,17 @@ void SceneRenderer::drawTexture(const SpriteTextures::Sprite& sprite, const Plac
     }
     const float width = at.width * fill;
     if (sprite.slice <= 0) {
-        const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(sprite.width) * fill))),
-                              sprite.height};
+        const SDL_Rect source{
+            0, 0,
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(sprite.width) * fill))),
+            sprite.height};
         copy(at, sprite.texture, source, 0, 0, width, at.height);
         return;
     }
     // Nine pieces: the corners keep their size, the edges stretch one way, the middle both.
     const float sourceUnit = static_cast<float>(sprite.width) / sprite.size.x;
-    const int s = std::min({static_cast<int>(std::lround(sprite.slice * sourceUnit)), sprite.width / 2, sprite.height / 2});
+    const int s = std::min({static_cast<int>(std::lround(sprite.slice * sourceUnit)),
+                            sprite.width / 2, sprite.height / 2});
     float corner = sprite.slice * std::min(at.unitX, at.unitY);
     corner = std::min({corner, width / 2, at.height / 2});
     const int sourceX[4] = {0, s, sprite.width - s, sprite.width};
@@ -388,10 +408,11 @@ void SceneRenderer::drawTexture(const SpriteTextures::Sprite& sprite, const Plac
     const float targetY[4] = {0, corner, at.height - corner, at.height};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const SDL_Rect source{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
+            const SDL_Rect source{sourceX[column], sourceY[row],
+                                  sourceX[column + 1] - sourceX[column],
                                   sourceY[row + 1] - sourceY[row]};
             copy(at, sprite.texture, source, targetX[column], targetY[row],
-                    targetX[column + 1] - targetX[column], targetY[row + 1] - targetY[row]);
+                 targetX[column + 1] - targetX[column], targetY[row + 1] - targetY[row]);
         }
     }
 }
@@ -425,14 +446,17 @@ void SceneRenderer::drawText(const TextComponent& text, const Placement& at) {
     copy(at, drawn->texture, {0, 0, drawn->width, drawn->height}, x, (at.height - h) / 2, w, h);
 }
 
-void SceneRenderer::drawInputField(const SceneObject& object, const Placement& at, bool focused, double realtime) {
+void SceneRenderer::drawInputField(const SceneObject& object, const Placement& at, bool focused,
+                                   double realtime) {
     const InputFieldComponent& input = *object.input;
     const TextComponent style = object.text ? *object.text : TextComponent{"", kDefaultFieldText};
     const int size = static_cast<int>(std::lround(style.fontSize * at.unitY));
     if (size < 2) return;
     const std::string shown = shownText(input);
     const bool placeholder = shown.empty();
-    const Color color = placeholder ? media::palette::kTextSecondary.withAlpha(static_cast<std::uint8_t>(style.color.a * 3 / 4)) : style.color;
+    const Color color = placeholder ? media::palette::kTextSecondary.withAlpha(
+                                          static_cast<std::uint8_t>(style.color.a * 3 / 4))
+                                    : style.color;
     const float padding = kFieldPadding * at.unitX;
     const float inner = at.width - 2 * padding;
 
@@ -442,15 +466,19 @@ void SceneRenderer::drawInputField(const SceneObject& object, const Placement& a
     SDL_Rect current{};
     if (drawing) {
         SDL_RenderGetClipRect(renderer_, &current);
-        SDL_Rect field{static_cast<int>(at.centre.x - at.width / 2), static_cast<int>(at.centre.y - at.height / 2),
-                       static_cast<int>(std::ceil(at.width)), static_cast<int>(std::ceil(at.height))};
-        if (!SDL_RectEmpty(&current) && SDL_IntersectRect(&current, &field, &field) == SDL_FALSE) return;
+        SDL_Rect field{static_cast<int>(at.centre.x - at.width / 2),
+                       static_cast<int>(at.centre.y - at.height / 2),
+                       static_cast<int>(std::ceil(at.width)),
+                       static_cast<int>(std::ceil(at.height))};
+        if (!SDL_RectEmpty(&current) && SDL_IntersectRect(&current, &field, &field) == SDL_FALSE)
+            return;
         if (at.angle == 0) SDL_RenderSetClipRect(renderer_, &field);
     }
 
     float textEnd = padding;
     const std::string& content = placeholder ? input.placeholder : shown;
-    if (const TextTextures::Text* drawn = texts_.get(content, style.bold, size, 0, TextAlign::Left)) {
+    if (const TextTextures::Text* drawn =
+            texts_.get(content, style.bold, size, 0, TextAlign::Left)) {
         const float w = static_cast<float>(drawn->width);
         const float h = static_cast<float>(drawn->height);
         // A long entry shows its end, where the typing happens.
@@ -465,7 +493,7 @@ void SceneRenderer::drawInputField(const SceneObject& object, const Placement& a
             const float caretHeight = static_cast<float>(size) * 1.2f;
             setColor(white, style.color);
             copy(at, white.texture, {0, 0, 1, 1}, textEnd + 2, (at.height - caretHeight) / 2,
-                    std::max(2.0f, 3 * at.unitX), caretHeight);
+                 std::max(2.0f, 3 * at.unitX), caretHeight);
         }
     }
     if (drawing) SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&current) ? nullptr : &current);

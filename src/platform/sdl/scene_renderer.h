@@ -25,8 +25,9 @@ namespace ludo::platform::sdl {
 // redraw only the rectangles where something changed, over the picture the output still
 // holds, and skip drawing altogether when nothing did.
 class SceneRenderer {
-public:
-    SceneRenderer(SDL_Renderer* renderer, const media::ArtCatalog& catalog, const std::string& fontDirectory);
+  public:
+    SceneRenderer(SDL_Renderer* renderer, const media::ArtCatalog& catalog,
+                  const std::string& fontDirectory);
 
     // Follows the output's pixel size (window resize, high-DPI).
     void setOutputSize(int width, int height);
@@ -49,7 +50,7 @@ public:
     SpriteTextures& sprites() { return sprites_; }
     TextTextures& texts() { return texts_; }
 
-private:
+  private:
     struct Placement;
 
     // Drawing lays copies onto the output; measuring only notes where they would land.
@@ -60,18 +61,21 @@ private:
     // Notes the pixels the item's drawing covers and whether a part of it can be drawn alone.
     void measure(DrawnItem& item, bool focused, double realtime);
     double outputArea() const;
-    void paint(const std::vector<DrawnItem>& items, const std::optional<SDL_Rect>& area, const Scene& scene,
-               double realtime);
+    void paint(const std::vector<DrawnItem>& items, const std::optional<SDL_Rect>& area,
+               const Scene& scene, double realtime);
     void drawObject(const SceneObject& object, bool focused, double realtime);
     // The layer holding the item drawn as a whole frame would draw it; made when missing.
     SDL_Texture* layerOf(const DrawnItem& item, double realtime);
     void keepLayersOf(const std::vector<DrawnItem>& items);
     std::optional<SDL_Rect> listClip(const SceneObject& object, bool& hidden) const;
-    void copy(const Placement& at, SDL_Texture* texture, const SDL_Rect& source, float x, float y, float w, float h);
+    void copy(const Placement& at, SDL_Texture* texture, const SDL_Rect& source, float x, float y,
+              float w, float h);
     void drawPicture(const SceneObject& object, const Placement& at);
-    void drawTexture(const SpriteTextures::Sprite& sprite, const Placement& at, float fill, bool preserveAspect);
+    void drawTexture(const SpriteTextures::Sprite& sprite, const Placement& at, float fill,
+                     bool preserveAspect);
     void drawText(const TextComponent& text, const Placement& at);
-    void drawInputField(const SceneObject& object, const Placement& at, bool focused, double realtime);
+    void drawInputField(const SceneObject& object, const Placement& at, bool focused,
+                        double realtime);
     void setClip(const std::optional<SDL_Rect>& clip);
 
     SDL_Renderer* renderer_;

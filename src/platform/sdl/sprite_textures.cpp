@@ -11,12 +11,13 @@ namespace {
 constexpr int kMaxBitmapSide = 8192;
 
 bool wellFormed(const Bitmap& bitmap) {
-    if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.width > kMaxBitmapSide || bitmap.height > kMaxBitmapSide) {
+    if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.width > kMaxBitmapSide ||
+        bitmap.height > kMaxBitmapSide) {
         return false;
     }
     const std::size_t bytesPerPixel = bitmap.format == Bitmap::Format::RGB565 ? 2 : 4;
-    return bitmap.pixels.size() >=
-           static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) * bytesPerPixel;
+    return bitmap.pixels.size() >= static_cast<std::size_t>(bitmap.width) *
+                                       static_cast<std::size_t>(bitmap.height) * bytesPerPixel;
 }
 }  // namespace
 
@@ -35,18 +36,25 @@ SpriteTextures::Held SpriteTextures::upload(const Bitmap& bitmap) {
     const bool rgb565 = bitmap.format == Bitmap::Format::RGB565;
     const Uint32 format = rgb565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGBA32;
     Held held;
-    held.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    held.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, bitmap.width,
+                                         bitmap.height));
     if (!held.texture) {
         log::error(std::string("texture not created: ") + SDL_GetError());
         return held;
     }
-    SDL_UpdateTexture(held.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * (rgb565 ? 2 : 4));
+    SDL_UpdateTexture(held.texture.get(), nullptr, bitmap.pixels.data(),
+                      bitmap.width * (rgb565 ? 2 : 4));
     SDL_SetTextureBlendMode(held.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(held.texture.get(), SDL_ScaleModeLinear);
     bool opaque = true;
-    for (std::size_t i = 3; !rgb565 && opaque && i < bitmap.pixels.size(); i += 4) opaque = bitmap.pixels[i] == 255;
-    held.sprite = {held.texture.get(), bitmap.width, bitmap.height,
-                   {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}, 0, opaque};
+    for (std::size_t i = 3; !rgb565 && opaque && i < bitmap.pixels.size(); i += 4)
+        opaque = bitmap.pixels[i] == 255;
+    held.sprite = {held.texture.get(),
+                   bitmap.width,
+                   bitmap.height,
+                   {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)},
+                   0,
+                   opaque};
     return held;
 }
 

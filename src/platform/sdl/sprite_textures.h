@@ -17,13 +17,13 @@ namespace ludo::platform::sdl {
 // shown, at the screen's pixel density) and of run-time bitmaps (kept while the bitmap
 // lives).
 class SpriteTextures {
-public:
+  public:
     struct Sprite {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        Vec2 size;        // natural size in units
-        float slice = 0;  // unstretched border in units
+        Vec2 size;            // natural size in units
+        float slice = 0;      // unstretched border in units
         bool opaque = false;  // every pixel fully opaque: drawn without blending
     };
 
@@ -45,7 +45,7 @@ public:
 
     std::size_t spriteCount() const { return sprites_.size(); }
 
-private:
+  private:
     struct Held {
         Sprite sprite;
         SdlPtr<SDL_Texture> texture;

@@ -33,15 +33,19 @@ bool isFile(const std::string& path) {
 
 int wrappedAlign(TextAlign align) {
     switch (align) {
-        case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        case TextAlign::Center: break;
+        case TextAlign::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlign::Center:
+            break;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 }  // namespace
 
-TextTextures::TextTextures(SDL_Renderer* renderer, const std::string& fontDirectory) : renderer_(renderer) {
+TextTextures::TextTextures(SDL_Renderer* renderer, const std::string& fontDirectory)
+    : renderer_(renderer) {
     if (TTF_Init() != 0) {
         log::error(std::string("fonts unavailable: ") + TTF_GetError());
         return;
@@ -52,7 +56,9 @@ TextTextures::TextTextures(SDL_Renderer* renderer, const std::string& fontDirect
     if (!ready()) log::error("fonts not found in " + fontDirectory);
 }
 
-bool TextTextures::ready() const { return isFile(regular_.path) && isFile(bold_.path); }
+bool TextTextures::ready() const {
+    return isFile(regular_.path) && isFile(bold_.path);
+}
 
 const std::vector<char>& TextTextures::faceData(bool bold) {
     Face& face = bold ? bold_ : regular_;
@@ -78,9 +84,9 @@ TTF_Font* TextTextures::font(bool bold, int pixelSize) {
     const std::vector<char>& data = faceData(bold);
     if (data.empty()) return nullptr;
     if (fonts_.size() >= kMaxFonts) {
-        fonts_.erase(std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUsed < b.second.lastUsed;
-        }));
+        fonts_.erase(std::min_element(
+            fonts_.begin(), fonts_.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; }));
     }
     SDL_RWops* source = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     SdlPtr<TTF_Font> opened(TTF_OpenFontRW(source, 1, pixelSize));
@@ -90,14 +96,15 @@ TTF_Font* TextTextures::font(bool bold, int pixelSize) {
     return raw;
 }
 
-bool TextTextures::measure(std::string_view text, bool bold, int pixelSize, int& width, int& height) {
+bool TextTextures::measure(std::string_view text, bool bold, int pixelSize, int& width,
+                           int& height) {
     TTF_Font* face = font(bold, std::clamp(pixelSize, 1, kMaxPixelSize));
     if (!face) return false;
     return TTF_SizeUTF8(face, std::string(text).c_str(), &width, &height) == 0;
 }
 
-const TextTextures::Text* TextTextures::get(std::string_view text, bool bold, int pixelSize, int wrapWidth,
-                                            TextAlign align) {
+const TextTextures::Text* TextTextures::get(std::string_view text, bool bold, int pixelSize,
+                                            int wrapWidth, TextAlign align) {
     if (text.empty() || pixelSize <= 0) return nullptr;
     pixelSize = std::min(pixelSize, kMaxPixelSize);
     const bool multiLine = wrapWidth > 0 || text.find('\n') != std::string_view::npos;
@@ -114,7 +121,8 @@ const TextTextures::Text* TextTextures::get(std::string_view text, bool bold, in
         SdlPtr<SDL_Surface> surface;
         if (multiLine) {
             TTF_SetFontWrappedAlign(face, wrappedAlign(align));
-            surface.reset(TTF_RenderUTF8_Blended_Wrapped(face, utf8.c_str(), white, static_cast<Uint32>(wrapWidth)));
+            surface.reset(TTF_RenderUTF8_Blended_Wrapped(face, utf8.c_str(), white,
+                                                         static_cast<Uint32>(wrapWidth)));
         } else {
             surface.reset(TTF_RenderUTF8_Blended(face, utf8.c_str(), white));
         }
@@ -133,7 +141,8 @@ const TextTextures::Text* TextTextures::get(std::string_view text, bool bold, in
 void TextTextures::endFrame() {
     ++frame_;
     if (frame_ % 60 != 0 || texts_.size() <= kAlwaysKept) return;
-    std::erase_if(texts_, [this](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
+    std::erase_if(texts_,
+                  [this](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace ludo::platform::sdl

@@ -19,7 +19,7 @@ namespace ludo::platform::sdl {
 // colours it), cached per text, weight, size, wrap width and alignment. Once there are
 // many, entries that went unused for a while are dropped.
 class TextTextures {
-public:
+  public:
     struct Text {
         SDL_Texture* texture = nullptr;
         int width = 0;
@@ -35,7 +35,8 @@ public:
     bool ready() const;
 
     // `wrapWidth` 0 breaks lines only at newlines. Nothing for empty text or no font.
-    const Text* get(std::string_view text, bool bold, int pixelSize, int wrapWidth, TextAlign align);
+    const Text* get(std::string_view text, bool bold, int pixelSize, int wrapWidth,
+                    TextAlign align);
     // Width and height of one line without making a texture.
     bool measure(std::string_view text, bool bold, int pixelSize, int& width, int& height);
     // Marks the end of a frame; with many entries, drops what has not been used for some frames.
@@ -43,7 +44,7 @@ public:
 
     std::size_t size() const { return texts_.size(); }
 
-private:
+  private:
     using Key = std::tuple<std::string, bool, int, int, int>;
     struct Entry {
         SdlPtr<SDL_Texture> texture;

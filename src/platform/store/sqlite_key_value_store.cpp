@@ -135,9 +135,10 @@ SqliteKeyValueStore::FileOpening SqliteKeyValueStore::openFile(const std::filesy
     const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     Database db(raw);  // closed on every early return
     if (opened != SQLITE_OK) {
-        return {nullptr, {"cannot open " + file.string() + ": " +
-                              (raw != nullptr ? errorOf(raw) : sqlite3_errstr(opened)),
-                          isDamage(opened)}};
+        return {nullptr,
+                {"cannot open " + file.string() + ": " +
+                     (raw != nullptr ? errorOf(raw) : sqlite3_errstr(opened)),
+                 isDamage(opened)}};
     }
     sqlite3_busy_timeout(raw, busyTimeoutMs);
 
@@ -153,8 +154,7 @@ SqliteKeyValueStore::FileOpening SqliteKeyValueStore::openFile(const std::filesy
          "INSERT INTO entries (key, value) VALUES (?1, ?2)"
          " ON CONFLICT (key) DO UPDATE SET value = excluded.value;"},
         {&statements->remove, "DELETE FROM entries WHERE key = ?1;"},
-        {&statements->removeAll,
-         "DELETE FROM entries WHERE substr(key, 1, ?1) <> ?2;"},
+        {&statements->removeAll, "DELETE FROM entries WHERE substr(key, 1, ?1) <> ?2;"},
     };
     for (const auto& [statement, sql] : sources) {
         *statement = prepare(raw, sql);

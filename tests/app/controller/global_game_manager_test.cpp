@@ -1,6 +1,7 @@
 #include "app/controller/global_game_manager.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/records/player_prefs_data.h"
@@ -19,14 +20,15 @@ struct SceneMarker : platform::Behaviour {
 };
 
 class ControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto& registry = platform::TemplateRegistry::instance();
         registry.add("MainMenuScene", [this](platform::SceneObject& scene) {
             scene.addBehaviour<SceneMarker>(menuDestroyed);
         });
         registry.add("InGameScene", [](platform::SceneObject& scene) { scene.addChild("Board"); });
-        registry.add("InGameScene1", [](platform::SceneObject& scene) { scene.addChild("Board1"); });
+        registry.add("InGameScene1",
+                     [](platform::SceneObject& scene) { scene.addChild("Board1"); });
     }
 
     std::unique_ptr<GlobalGameManager> makeController(ControllerHooks hooks = {}) {
@@ -83,7 +85,10 @@ TEST_F(ControllerTest, TheStoredTokenDesignChoosesTheMatchScene) {
 TEST_F(ControllerTest, CheckUserVerificationAsksForLoginOnlyInTheMenu) {
     int popups = 0;
     ControllerHooks hooks;
-    hooks.showLoginPopup = [&] { ++popups; return true; };
+    hooks.showLoginPopup = [&] {
+        ++popups;
+        return true;
+    };
     auto controller = makeController(hooks);
     controller->Start();
     EXPECT_FALSE(controller->CheckUserVerification());
@@ -118,7 +123,8 @@ TEST_F(ControllerTest, ProgressSetWithServerReflectionUploadsAndStoresTheSameTex
     uploaded.clear();
     controller->SetPlayerProgressData(std::nullopt, false);
     EXPECT_TRUE(uploaded.empty());
-    EXPECT_EQ(controller->GetPlayerProgressData().count(GameMode::OFFLINE, MatchCounters::ClassicWin), 3);
+    EXPECT_EQ(
+        controller->GetPlayerProgressData().count(GameMode::OFFLINE, MatchCounters::ClassicWin), 3);
     EXPECT_EQ(totalsFetches, 3);
 }
 
@@ -170,9 +176,9 @@ TEST_F(ControllerTest, ForegroundResumesTheSocketOnlyInNetworkedMatches) {
         bool resumes;
     };
     const Case cases[] = {
-        {GameMode::OFFLINE, true, false, false},      {GameMode::LOCAL_PLAYER, true, false, false},
-        {GameMode::ONLINE, true, false, true},        {GameMode::PlAY_WITH_FRIENDS, true, false, true},
-        {GameMode::TOURNAMENT, true, false, true},    {GameMode::ONLINE, false, false, false},
+        {GameMode::OFFLINE, true, false, false},   {GameMode::LOCAL_PLAYER, true, false, false},
+        {GameMode::ONLINE, true, false, true},     {GameMode::PlAY_WITH_FRIENDS, true, false, true},
+        {GameMode::TOURNAMENT, true, false, true}, {GameMode::ONLINE, false, false, false},
         {GameMode::ONLINE, true, true, false},
     };
     for (const auto& c : cases) {
@@ -240,7 +246,8 @@ TEST_F(ControllerTest, LocationFetchWaitsThreeSecondsAndKeepsNotFoundUnlessRunni
 }
 
 TEST(CameraSize, FollowsTheScreenProportions) {
-    EXPECT_FLOAT_EQ(GlobalGameManager::AdjustCameraSize(7.5f, 1080, 1920), 5.0f * (1920.0f / 1080.0f));
+    EXPECT_FLOAT_EQ(GlobalGameManager::AdjustCameraSize(7.5f, 1080, 1920),
+                    5.0f * (1920.0f / 1080.0f));
     EXPECT_FLOAT_EQ(GlobalGameManager::AdjustCameraSize(7.5f, 0, 1920), 7.5f);
 }
 

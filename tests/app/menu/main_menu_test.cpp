@@ -197,8 +197,8 @@ TEST_F(MainMenu, ASpinWheelWaitThatDoesNotFitIsNone) {
     for (const Case& c : cases) {
         controller->TotalSeconds = 12345;
         MainMenuStartup::instance->OnServerResponseFound(
-            api::RequestType::GetSettings, firstResult({{"spinWheelTimer", c.minutes}}).dump(), true,
-            "");
+            api::RequestType::GetSettings, firstResult({{"spinWheelTimer", c.minutes}}).dump(),
+            true, "");
         EXPECT_EQ(controller->TotalSeconds, c.seconds) << c.minutes.dump();
     }
 }

@@ -60,9 +60,8 @@ TEST(DeviceSecret, AnUnusableStoredSecretIsReplacedWithoutLoggingIt) {
     };
     const Unusable cases[] = {
         {"too short", [](auto& store) { store.setString(StoreKeys::deviceSecret, "abc123"); }},
-        {"not hex", [](auto& store) {
-             store.setString(StoreKeys::deviceSecret, std::string(64, 'Z'));
-         }},
+        {"not hex",
+         [](auto& store) { store.setString(StoreKeys::deviceSecret, std::string(64, 'Z')); }},
         {"a number", [](auto& store) { store.setInt(StoreKeys::deviceSecret, 7); }},
     };
     for (const Unusable& unusable : cases) {

@@ -30,13 +30,15 @@ struct LoginScreen {
         mobile = &bg.addChild("Mobile");
         mobile->size = {600, 120};
         mobile->position = {0, 200};
-        mobile->input = platform::InputFieldComponent{"", "Mobile number", platform::ContentKind::IntegerNumber};
+        mobile->input = platform::InputFieldComponent{"", "Mobile number",
+                                                      platform::ContentKind::IntegerNumber};
         platform::SceneObject& login = bg.addChild("LoginButton");
         login.size = {400, 130};
-        login.button = platform::ButtonComponent{"login", [this] {
-                                                     ++logins;
-                                                     loop.after(0.5, [this] { greeting->setActive(true); });
-                                                 }};
+        login.button =
+            platform::ButtonComponent{"login", [this] {
+                                          ++logins;
+                                          loop.after(0.5, [this] { greeting->setActive(true); });
+                                      }};
         login.addChild("Label").text = platform::TextComponent{"Login"};
         platform::SceneObject& off = bg.addChild("Disabled");
         off.size = {400, 130};
@@ -58,8 +60,9 @@ struct ScriptRecord {
 };
 
 // Loads `text` (its calls relative to `folder`) and, when it loads, runs it to its end.
-inline std::unique_ptr<ScriptRunner> runScript(LoginScreen& screen, ScriptRecord& run, std::string_view text,
-                                               const std::optional<std::filesystem::path>& folder = std::nullopt) {
+inline std::unique_ptr<ScriptRunner> runScript(
+    LoginScreen& screen, ScriptRecord& run, std::string_view text,
+    const std::optional<std::filesystem::path>& folder = std::nullopt) {
     ScriptHost host{[&run](const std::string& file) {
                         run.screenshots.push_back(file);
                         return file != "unwritable.png";

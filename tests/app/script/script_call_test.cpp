@@ -19,7 +19,7 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 
 // A folder that holds the scripts of one case and goes with it.
 class ScriptFolder {
-public:
+  public:
     explicit ScriptFolder(const Files& files) {
         std::string pattern = (fs::path(::testing::TempDir()) / "ludo-script-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
@@ -38,20 +38,22 @@ public:
     const fs::path& path() const { return path_; }
     // `text` with each "{dir}" replaced by the folder.
     std::string expand(std::string text) const {
-        for (std::size_t at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}", at)) {
+        for (std::size_t at = text.find("{dir}"); at != std::string::npos;
+             at = text.find("{dir}", at)) {
             text.replace(at, 5, path_.string());
         }
         return text;
     }
 
-private:
+  private:
     fs::path path_;
 };
 
 // Nine scripts, each calling the next: one call deeper than calls may nest.
 Files chainOfNine() {
     Files files;
-    for (int n = 1; n <= 9; ++n) files.emplace_back(std::to_string(n) + ".txt", "call " + std::to_string(n + 1) + ".txt\n");
+    for (int n = 1; n <= 9; ++n)
+        files.emplace_back(std::to_string(n) + ".txt", "call " + std::to_string(n + 1) + ".txt\n");
     files.emplace_back("10.txt", "dump\n");
     return files;
 }
@@ -74,7 +76,9 @@ struct CallCase {
     int backs;
 };
 
-void PrintTo(const CallCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CallCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ScriptCall : public ::testing::TestWithParam<CallCase> {};
 
@@ -88,15 +92,17 @@ TEST_P(ScriptCall, RunsTheCalledScriptWithItsArgumentsOrReportsWhereItFailed) {
     EXPECT_EQ(runner->failedLine(), c.failedLine) << run.out.str();
     EXPECT_EQ(runner->exitCode().value_or(1), c.failedLine ? 1 : 0) << run.out.str();
     for (const std::string& expected : c.output) {
-        EXPECT_NE(run.out.str().find(folder.expand(expected)), std::string::npos) << folder.expand(expected) << "\n"
-                                                                                  << run.out.str();
+        EXPECT_NE(run.out.str().find(folder.expand(expected)), std::string::npos)
+            << folder.expand(expected) << "\n"
+            << run.out.str();
     }
     EXPECT_EQ(screen.mobile->input->text, c.typed);
     EXPECT_EQ(screen.backs, c.backs);
 }
 
-const Files kSignIn = {{"steps/sign_in.txt", "# $1 the number, $2 the button, $3 the greeting\n"
-                                             "tap Bg/Mobile\ntype \"$1\"\ntap-text \"$2\"\nwait-for \"$3\" 2\n"}};
+const Files kSignIn = {{"steps/sign_in.txt",
+                        "# $1 the number, $2 the button, $3 the greeting\n"
+                        "tap Bg/Mobile\ntype \"$1\"\ntap-text \"$2\"\nwait-for \"$3\" 2\n"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, ScriptCall,
@@ -109,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "98765",
                  1},
         CallCase{"ACalledScriptCallsRelativeToItsOwnFolder",
-                 {{"steps/sign_in.txt", "tap Bg/Mobile\ncall number.txt $1 \"\"\n"}, {"steps/number.txt", "type $1\n$2\n"}},
+                 {{"steps/sign_in.txt", "tap Bg/Mobile\ncall number.txt $1 \"\"\n"},
+                  {"steps/number.txt", "type $1\n$2\n"}},
                  "call steps/sign_in.txt 42\n",
                  std::nullopt,
                  {"script passed: 2 commands"},
@@ -128,14 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "key back\ncall steps/nowhere.txt 1\n",
                  2,
-                 {"script line 2 failed: call steps/nowhere.txt 1\n  script not readable: {dir}/steps/nowhere.txt\n"},
+                 {"script line 2 failed: call steps/nowhere.txt 1\n  script not readable: "
+                  "{dir}/steps/nowhere.txt\n"},
                  "",
                  0},
         CallCase{"AMissingArgumentStopsTheScriptBeforeItRuns",
                  kSignIn,
                  "key back\ncall steps/sign_in.txt 98765\n",
                  2,
-                 {"  in {dir}/steps/sign_in.txt line 4: tap-text \"$2\"\n  no argument $2: the call passes 1\n"},
+                 {"  in {dir}/steps/sign_in.txt line 4: tap-text \"$2\"\n  no argument $2: the "
+                  "call passes 1\n"},
                  "",
                  0},
         CallCase{"ALineOfACalledScriptThatDoesNotParse",
@@ -156,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"big.txt", std::string(kLargestScriptFile - 1, '#')}},
                  sixteenCallsOf("big.txt"),
                  17,
-                 {"script line 17 failed: call big.txt\n  the script and the scripts it calls come to more than 16 MiB"},
+                 {"script line 17 failed: call big.txt\n  the script and the scripts it calls come "
+                  "to more than 16 MiB"},
                  "",
                  0},
         CallCase{"ACallCycleIsRefused",
@@ -181,7 +191,8 @@ TEST(ScriptCall, AScriptGivenAsTextWithoutAFolderCallsNothing) {
     ScriptRecord run;
     const auto runner = runScript(screen, run, "call sign_in.txt 98765\n");
     EXPECT_EQ(runner->failedLine(), 1);
-    EXPECT_NE(run.out.str().find("a script given as text calls no file"), std::string::npos) << run.out.str();
+    EXPECT_NE(run.out.str().find("a script given as text calls no file"), std::string::npos)
+        << run.out.str();
 }
 
 }  // namespace

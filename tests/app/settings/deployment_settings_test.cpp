@@ -8,13 +8,16 @@
 namespace ludo::app {
 namespace {
 
-std::string configFile(const char* name) { return std::string(LUDO_SOURCE_ROOT) + "/config/" + name; }
+std::string configFile(const char* name) {
+    return std::string(LUDO_SOURCE_ROOT) + "/config/" + name;
+}
 
 // A complete, valid settings text with one server entry replaced.
 std::string withAccount(const std::string& accountEntry, const std::string& extra = "") {
     std::string servers;
-    for (const char* name : {"matchClassic", "matchMoves36", "matchLudoEkGoti", "tournament", "backOffice",
-                             "withdrawalA", "withdrawalB", "webSite", "socialGraph"}) {
+    for (const char* name :
+         {"matchClassic", "matchMoves36", "matchLudoEkGoti", "tournament", "backOffice",
+          "withdrawalA", "withdrawalB", "webSite", "socialGraph"}) {
         servers += std::string(",\"") + name + "\":{\"host\":\"h.example\"}";
     }
     return "{\"servers\":{\"account\":" + accountEntry + servers + "}" + extra + "}";
@@ -111,28 +114,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"not json", "{\"servers\":", "not valid JSON"},
         BadSettings{"not an object", "[1,2]", "must be a JSON object"},
         BadSettings{"no servers", "{}", "\"servers\" must be an object"},
-        BadSettings{"missing server", R"({"servers":{"account":{"host":"a"}}})", "\"servers.matchClassic\" is missing"},
-        BadSettings{"unknown server", withAccount(R"({"host":"a"})").replace(12, 0, R"("extra":{},)"),
+        BadSettings{"missing server", R"({"servers":{"account":{"host":"a"}}})",
+                    "\"servers.matchClassic\" is missing"},
+        BadSettings{"unknown server",
+                    withAccount(R"({"host":"a"})").replace(12, 0, R"("extra":{},)"),
                     "unknown setting \"servers.extra\""},
         BadSettings{"no host", withAccount("{}"), "servers.account.host"},
-        BadSettings{"host with a path", withAccount(R"({"host":"evil.example/x"})"), "servers.account.host"},
-        BadSettings{"host with credentials", withAccount(R"({"host":"u@evil.example"})"), "servers.account.host"},
-        BadSettings{"ftp scheme", withAccount(R"({"host":"a","scheme":"ftp"})"), "servers.account.scheme"},
+        BadSettings{"host with a path", withAccount(R"({"host":"evil.example/x"})"),
+                    "servers.account.host"},
+        BadSettings{"host with credentials", withAccount(R"({"host":"u@evil.example"})"),
+                    "servers.account.host"},
+        BadSettings{"ftp scheme", withAccount(R"({"host":"a","scheme":"ftp"})"),
+                    "servers.account.scheme"},
         BadSettings{"port zero", withAccount(R"({"host":"a","port":0})"), "servers.account.port"},
-        BadSettings{"port too big", withAccount(R"({"host":"a","port":70000})"), "servers.account.port"},
-        BadSettings{"port as text", withAccount(R"({"host":"a","port":"3001"})"), "servers.account.port"},
-        BadSettings{"path without slash", withAccount(R"({"host":"a","path":"x"})"), "servers.account.path"},
-        BadSettings{"path with query", withAccount(R"({"host":"a","path":"/x?y"})"), "servers.account.path"},
-        BadSettings{"misspelt key", withAccount(R"({"host":"a","sheme":"http"})"), "servers.account.sheme"},
-        BadSettings{"unknown top key", withAccount(R"({"host":"a"})", R"(,"colour":1)"), "unknown setting \"colour\""},
+        BadSettings{"port too big", withAccount(R"({"host":"a","port":70000})"),
+                    "servers.account.port"},
+        BadSettings{"port as text", withAccount(R"({"host":"a","port":"3001"})"),
+                    "servers.account.port"},
+        BadSettings{"path without slash", withAccount(R"({"host":"a","path":"x"})"),
+                    "servers.account.path"},
+        BadSettings{"path with query", withAccount(R"({"host":"a","path":"/x?y"})"),
+                    "servers.account.path"},
+        BadSettings{"misspelt key", withAccount(R"({"host":"a","sheme":"http"})"),
+                    "servers.account.sheme"},
+        BadSettings{"unknown top key", withAccount(R"({"host":"a"})", R"(,"colour":1)"),
+                    "unknown setting \"colour\""},
         BadSettings{"zero timeout", withAccount(R"({"host":"a"})", R"(,"requestTimeoutSeconds":0)"),
                     "requestTimeoutSeconds"},
-        BadSettings{"timeout beyond a day", withAccount(R"({"host":"a"})", R"(,"requestTimeoutSeconds":86401)"),
+        BadSettings{"timeout beyond a day",
+                    withAccount(R"({"host":"a"})", R"(,"requestTimeoutSeconds":86401)"),
                     "at most 86400"},
         BadSettings{"timeout beyond any integer",
                     withAccount(R"({"host":"a"})", R"(,"identityRequestTimeoutSeconds":1e308)"),
                     "identityRequestTimeoutSeconds"},
-        BadSettings{"text version", withAccount(R"({"host":"a"})", R"(,"clientVersion":1)"), "clientVersion"}),
+        BadSettings{"text version", withAccount(R"({"host":"a"})", R"(,"clientVersion":1)"),
+                    "clientVersion"}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name) {

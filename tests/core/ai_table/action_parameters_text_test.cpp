@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/ai_table/action_parameters_text.h"
+
+#include <gtest/gtest.h>
 
 namespace ludo::core {
 namespace {
@@ -24,11 +24,12 @@ TEST(ActionParametersText, ReadsElementByElement) {
 }
 
 TEST(ActionParametersText, RejectsWhatIsNotATable) {
-    for (const char* text : {"", "not json", "[]", R"({"actions":5})", R"({"other":[1,2]})",
-                             R"({"actions":[10,10,10,10,10,10,8,10,8,10,5,10,1,10,7,10,5]})",
-                             R"({"actions":[10,10,10,10,10,10,8,10,8,10,5,10,1,10,7,10,5,"10"]})",
-                             R"({"actions":[10,10,10,10,10,10,8,10,8,10,5,10,1,10,7,10,5,1.5]})",
-                             R"({"actions":[10,10,10,10,10,10,8,10,8,10,5,10,1,10,7,10,5,99999999999]})"}) {
+    for (const char* text :
+         {"", "not json", "[]", R"({"actions":5})", R"({"other":[1,2]})",
+          R"({"actions":[10,10,10,10,10,10,8,10,8,10,5,10,1,10,7,10,5]})",
+          R"({"actions":[10,10,10,10,10,10,8,10,8,10,5,10,1,10,7,10,5,"10"]})",
+          R"({"actions":[10,10,10,10,10,10,8,10,8,10,5,10,1,10,7,10,5,1.5]})",
+          R"({"actions":[10,10,10,10,10,10,8,10,8,10,5,10,1,10,7,10,5,99999999999]})"}) {
         EXPECT_FALSE(ReadActionParameters(text)) << text;
     }
 }

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
-#include <string>
-#include <sys/wait.h>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,12 +15,14 @@ struct Run {
 };
 
 Run RunSim(const std::string& arguments) {
-    const std::string command = std::string(LUDO_BINARY_DIR) + "/ludo-sim " + arguments + " 2>/dev/null";
+    const std::string command =
+        std::string(LUDO_BINARY_DIR) + "/ludo-sim " + arguments + " 2>/dev/null";
     Run run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
-    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        run.out.append(buffer.data(), n);
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -34,15 +35,18 @@ nlohmann::json RunJson(const std::string& arguments) {
 }
 
 TEST(LudoSim, TheSameSeedGivesTheSameResult) {
-    nlohmann::json first = RunJson("--games 40 --players 4 --seed 11 --policy ai,random,random,random");
-    nlohmann::json again = RunJson("--games 40 --players 4 --seed 11 --policy ai,random,random,random");
+    nlohmann::json first =
+        RunJson("--games 40 --players 4 --seed 11 --policy ai,random,random,random");
+    nlohmann::json again =
+        RunJson("--games 40 --players 4 --seed 11 --policy ai,random,random,random");
     ASSERT_TRUE(first.is_object());
     ASSERT_TRUE(again.is_object());
     EXPECT_TRUE(first.contains("matches_per_second"));
     first.erase("matches_per_second");
     again.erase("matches_per_second");
     EXPECT_EQ(first, again);
-    nlohmann::json other = RunJson("--games 40 --players 4 --seed 12 --policy ai,random,random,random");
+    nlohmann::json other =
+        RunJson("--games 40 --players 4 --seed 12 --policy ai,random,random,random");
     other.erase("matches_per_second");
     EXPECT_NE(first, other);
 }
@@ -67,12 +71,19 @@ TEST(LudoSim, ASeedStillPlaysTheRecordedMatches) {
         double meanTurns;
         long long captures;
     };
-    for (const Case& c : {
-             Case{"--games 200 --players 4 --seed 1 --policy ai,random,random,random",
-                  {{136, 37, 18, 9}, {26, 43, 67, 64}, {13, 62, 61, 64}, {25, 58, 54, 63}}, 504.59, 4322},
-             Case{"--games 200 --players 3 --seed 9 --policy random,ai,random",
-                  {{21, 89, 90}, {155, 29, 16}, {24, 82, 94}}, 321.405, 2229},
-             Case{"--games 200 --players 2 --seed 4 --policy ai", {{116, 84}, {84, 116}}, 191.42, 1113}}) {
+    for (const Case& c :
+         {Case{"--games 200 --players 4 --seed 1 --policy ai,random,random,random",
+               {{136, 37, 18, 9}, {26, 43, 67, 64}, {13, 62, 61, 64}, {25, 58, 54, 63}},
+               504.59,
+               4322},
+          Case{"--games 200 --players 3 --seed 9 --policy random,ai,random",
+               {{21, 89, 90}, {155, 29, 16}, {24, 82, 94}},
+               321.405,
+               2229},
+          Case{"--games 200 --players 2 --seed 4 --policy ai",
+               {{116, 84}, {84, 116}},
+               191.42,
+               1113}}) {
         const nlohmann::json report = ResultsOf(c.arguments);
         ASSERT_EQ(report["seats"].size(), c.places.size()) << c.arguments;
         for (std::size_t player = 0; player < c.places.size(); ++player) {
@@ -87,30 +98,35 @@ TEST(LudoSim, ASeedStillPlaysTheRecordedMatches) {
 // With --threads every match has its own seed, so how the matches are shared among
 // threads (evenly, unevenly, more threads than matches) changes nothing.
 TEST(LudoSim, AnyNumberOfThreadsGivesTheSameResult) {
-    const std::string arguments = "--games 41 --players 4 --seed 3 --policy ai,random,random,random --threads ";
+    const std::string arguments =
+        "--games 41 --players 4 --seed 3 --policy ai,random,random,random --threads ";
     EXPECT_EQ(RunJson(arguments + "3")["threads"], 3);
     const nlohmann::json one = ResultsOf(arguments + "1");
     for (const char* threads : {"2", "3", "8", "64"}) {
         EXPECT_EQ(ResultsOf(arguments + threads), one) << threads << " threads";
     }
-    EXPECT_NE(ResultsOf("--games 41 --players 4 --seed 4 --policy ai,random,random,random --threads 2"), one);
+    EXPECT_NE(
+        ResultsOf("--games 41 --players 4 --seed 4 --policy ai,random,random,random --threads 2"),
+        one);
 }
 
 // Each match gets a seed of its own: were they all seeded alike, one player would
 // win every match.
 TEST(LudoSim, ThreadedMatchesAreSeededApart) {
-    const nlohmann::json report = RunJson("--games 40 --players 4 --seed 8 --policy random --threads 2");
+    const nlohmann::json report =
+        RunJson("--games 40 --players 4 --seed 8 --policy random --threads 2");
     ASSERT_TRUE(report.is_object());
     int playersWithWins = 0;
-    for (const nlohmann::json& seat : report["seats"]) playersWithWins += seat["wins"].get<int>() > 0 ? 1 : 0;
+    for (const nlohmann::json& seat : report["seats"])
+        playersWithWins += seat["wins"].get<int>() > 0 ? 1 : 0;
     EXPECT_GE(playersWithWins, 3);
 }
 
 TEST(LudoSim, PlaceCountsAddUpForEveryPlayerCount) {
     for (int players = 2; players <= 4; ++players) {
         const int games = 25;
-        const nlohmann::json report =
-            RunJson("--games " + std::to_string(games) + " --players " + std::to_string(players) + " --seed 5");
+        const nlohmann::json report = RunJson("--games " + std::to_string(games) + " --players " +
+                                              std::to_string(players) + " --seed 5");
         ASSERT_TRUE(report.is_object()) << players;
         EXPECT_EQ(report["games"], games);
         EXPECT_EQ(report["players"], players);
@@ -140,9 +156,10 @@ TEST(LudoSim, PlaceCountsAddUpForEveryPlayerCount) {
 }
 
 TEST(LudoSim, RejectsABadCommandLine) {
-    for (const char* arguments : {"--players 5", "--policy ai,clever", "--players 3 --policy ai,random",
-                                  "--games 0", "--ai-table /nonexistent/table.json", "--threads 0",
-                                  "--threads -2", "--threads many", "--threads 5000"}) {
+    for (const char* arguments :
+         {"--players 5", "--policy ai,clever", "--players 3 --policy ai,random", "--games 0",
+          "--ai-table /nonexistent/table.json", "--threads 0", "--threads -2", "--threads many",
+          "--threads 5000"}) {
         EXPECT_NE(RunSim(arguments).exitCode, 0) << arguments;
     }
 }

@@ -44,7 +44,9 @@ TEST_P(BoardSetup, SeatsTakeTheirPlayersColoursAndOffsets) {
         EXPECT_EQ(seat->panel.userName->label(), e.name) << i;
         EXPECT_EQ(seat->boardColor, e.color) << i;
         EXPECT_EQ(seat->globalValue, e.globalValue) << i;
-        EXPECT_EQ(seat->tokens[0]->object().child("Token")->picture->sprite, sprites::Token(0, e.color)) << i;
+        EXPECT_EQ(seat->tokens[0]->object().child("Token")->picture->sprite,
+                  sprites::Token(0, e.color))
+            << i;
         EXPECT_EQ(seat->wayPoints.size(), 57u);
         ExpectAt(seat->tokens[3]->object(), seat->tokens[3]->initialPos);
     }
@@ -55,17 +57,35 @@ const std::string kMe = MatchSceneTest::kUser;
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoardSetup,
     ::testing::Values(
-        SetupCase{"FourOfflineRed", app::GameMode::OFFLINE, BoardColors::RED, {}, 4,
-                  {SeatExpectation{kMe, "You", BoardColors::RED, 0}, SeatExpectation{"-99", "CPU_1", BoardColors::BLUE, 39},
+        SetupCase{"FourOfflineRed",
+                  app::GameMode::OFFLINE,
+                  BoardColors::RED,
+                  {},
+                  4,
+                  {SeatExpectation{kMe, "You", BoardColors::RED, 0},
+                   SeatExpectation{"-99", "CPU_1", BoardColors::BLUE, 39},
                    SeatExpectation{"-98", "CPU_2", BoardColors::YELLOW, 26},
                    SeatExpectation{"-97", "CPU_3", BoardColors::GREEN, 13}}},
-        SetupCase{"TwoOfflineGreen", app::GameMode::OFFLINE, BoardColors::GREEN, {}, 2,
+        SetupCase{"TwoOfflineGreen",
+                  app::GameMode::OFFLINE,
+                  BoardColors::GREEN,
+                  {},
+                  2,
                   {SeatExpectation{kMe, "You", BoardColors::GREEN, 0}, std::nullopt,
                    SeatExpectation{"-99", "CPU_1", BoardColors::BLUE, 26}, std::nullopt}},
-        SetupCase{"ThreeOffline", app::GameMode::OFFLINE, BoardColors::BLUE, {}, 3,
-                  {SeatExpectation{kMe, "You", BoardColors::BLUE, 0}, SeatExpectation{"-99", "CPU_1", BoardColors::YELLOW, 39},
+        SetupCase{"ThreeOffline",
+                  app::GameMode::OFFLINE,
+                  BoardColors::BLUE,
+                  {},
+                  3,
+                  {SeatExpectation{kMe, "You", BoardColors::BLUE, 0},
+                   SeatExpectation{"-99", "CPU_1", BoardColors::YELLOW, 39},
                    SeatExpectation{"-98", "CPU_2", BoardColors::GREEN, 26}, std::nullopt}},
-        SetupCase{"ThreeOnlineUserThird", app::GameMode::ONLINE, BoardColors::YELLOW, {"a", "b", kMe}, 0,
+        SetupCase{"ThreeOnlineUserThird",
+                  app::GameMode::ONLINE,
+                  BoardColors::YELLOW,
+                  {"a", "b", kMe},
+                  0,
                   {SeatExpectation{kMe, "name me", BoardColors::YELLOW, 0}, std::nullopt,
                    SeatExpectation{"a", "name a", BoardColors::RED, 26},
                    SeatExpectation{"b", "name b", BoardColors::BLUE, 13}}}),
@@ -73,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MatchSceneTest, OfflineSetUpLogsPracticeModeAndStopsTheMusic) {
     InGameManager& manager = Build({app::GameMode::OFFLINE, 2});
-    EXPECT_EQ(analytics.events, (std::vector<std::pair<std::string, std::string>>{{"PracticeMode", "PlayPracticeMode"}}));
+    EXPECT_EQ(
+        analytics.events,
+        (std::vector<std::pair<std::string, std::string>>{{"PracticeMode", "PlayPracticeMode"}}));
     EXPECT_EQ(sounds.musicStops, 1);
     EXPECT_TRUE(manager.isBoardInitialised);
     EXPECT_TRUE(gameManager.matchDetails.winnersList.empty());
@@ -81,7 +103,10 @@ TEST_F(MatchSceneTest, OfflineSetUpLogsPracticeModeAndStopsTheMusic) {
 }
 
 TEST_F(MatchSceneTest, OfflinePanelsHideMobileLivesAndGiftsAndShowTheScoreOnlyInScoreTypes) {
-    struct Case { app::Gametype type; bool scores; };
+    struct Case {
+        app::Gametype type;
+        bool scores;
+    };
     for (const Case& c : {Case{app::Gametype::Classic, false}, Case{app::Gametype::Timer, true}}) {
         InGameManager& manager = Build({app::GameMode::OFFLINE, 2, BoardColors::BLUE, c.type});
         PlayerScript& user = *manager.playersScript[0];

@@ -9,7 +9,7 @@ namespace {
 // position 10; seat 2's tokens stand where the test puts them. Global cell 13 is
 // position 39 of seat 2.
 class Capture : public MatchSceneTest {
-protected:
+  protected:
     void Start(app::Gametype type) {
         manager = &Build({app::GameMode::OFFLINE, 4, app::BoardColors::BLUE, type});
         loop.runFor(0.05);
@@ -100,8 +100,10 @@ TEST_F(Capture, TokensSharingACellAreLaidOutTogether) {
     for (int i = 0; i < 2; ++i) {
         const TokenScript& token = *user->tokens[static_cast<std::size_t>(i)];
         ExpectAt(token.object(), cell.pos + arrangement[static_cast<std::size_t>(i)].offset);
-        EXPECT_FLOAT_EQ(token.object().scale.x, arrangement[static_cast<std::size_t>(i)].scale) << i;
-        EXPECT_EQ(token.Layer(), cell.layer + arrangement[static_cast<std::size_t>(i)].orderOffset) << i;
+        EXPECT_FLOAT_EQ(token.object().scale.x, arrangement[static_cast<std::size_t>(i)].scale)
+            << i;
+        EXPECT_EQ(token.Layer(), cell.layer + arrangement[static_cast<std::size_t>(i)].orderOffset)
+            << i;
     }
     EXPECT_NE(user->tokens[0]->object().worldPosition(), user->tokens[1]->object().worldPosition());
 }

@@ -6,7 +6,9 @@ namespace {
 TEST_F(MatchSceneTest, FinishersAreListedOnceAndTheResultOpensOnceTwoSecondsAfterTheLastNeededOne) {
     std::vector<bool> leaveRoomButton;
     configure = [&](MatchServices& services) {
-        services.hooks.toggleLeaveRoomButton = [&](bool shown) { leaveRoomButton.push_back(shown); };
+        services.hooks.toggleLeaveRoomButton = [&](bool shown) {
+            leaveRoomButton.push_back(shown);
+        };
     };
     InGameManager& manager = Build({app::GameMode::OFFLINE, 4});
     manager.OnPlayerWin(kUser);
@@ -30,7 +32,9 @@ TEST_F(MatchSceneTest, FinishersAreListedOnceAndTheResultOpensOnceTwoSecondsAfte
 }
 
 TEST_F(MatchSceneTest, AnOpenResultScreenIsNotOpenedAgain) {
-    configure = [](MatchServices& services) { services.hooks.isWinnerScreenOpen = [] { return true; }; };
+    configure = [](MatchServices& services) {
+        services.hooks.isWinnerScreenOpen = [] { return true; };
+    };
     InGameManager& manager = Build({app::GameMode::OFFLINE, 2});
     manager.OnPlayerWin("-99");
     loop.runFor(3);
@@ -49,24 +53,28 @@ TEST_F(MatchSceneTest, TheAccountRefreshStoresTheAccountAndAnnouncesTheBalance) 
     std::function<void(const std::string&, const std::string&)> answer;
     std::string askedEmail, askedType;
     configure = [&](MatchServices& services) {
-        services.hooks.sendLogin = [&](const std::string& email, const std::string& type, auto onAnswer) {
+        services.hooks.sendLogin = [&](const std::string& email, const std::string& type,
+                                       auto onAnswer) {
             askedEmail = email;
             askedType = type;
             answer = std::move(onAnswer);
         };
     };
     std::vector<std::string> balances;
-    const auto subscription = InGameManager::UpdateBalanceEvent.subscribe([&](std::string coins) { balances.push_back(coins); });
+    const auto subscription = InGameManager::UpdateBalanceEvent.subscribe(
+        [&](std::string coins) { balances.push_back(coins); });
     Build({app::GameMode::OFFLINE, 2});
     ASSERT_TRUE(answer);
     EXPECT_EQ(askedEmail, "9876543210");
     EXPECT_EQ(askedType, "phone");
     answer("", "timed out");
-    answer(R"({"success":1,"result":{"userId":"me","winWallet":"12","availableBalance":"77"}})", "");
+    answer(R"({"success":1,"result":{"userId":"me","winWallet":"12","availableBalance":"77"}})",
+           "");
     InGameManager::UpdateBalanceEvent.unsubscribe(subscription);
     EXPECT_EQ(balances, (std::vector<std::string>{"77"}));
     EXPECT_EQ(gameManager.playerPersonalDetails.winWallet, "12");
-    EXPECT_NE(store.getString("PlayerPersonalDetails").value_or("").find("\"77\""), std::string::npos);
+    EXPECT_NE(store.getString("PlayerPersonalDetails").value_or("").find("\"77\""),
+              std::string::npos);
 
     board->destroy();
     board = nullptr;
@@ -76,8 +84,8 @@ TEST_F(MatchSceneTest, TheAccountRefreshStoresTheAccountAndAnnouncesTheBalance) 
 }
 
 TEST_F(MatchSceneTest, Moves36ThrowsByItselfWithTheNextValueOfTheList) {
-    InGameManager& manager = BuildOnline({app::GameMode::ONLINE, 2, app::BoardColors::BLUE, app::Gametype::Moves36},
-                                         {kUser, "x"});
+    InGameManager& manager = BuildOnline(
+        {app::GameMode::ONLINE, 2, app::BoardColors::BLUE, app::Gametype::Moves36}, {kUser, "x"});
     PlayerScript& user = *manager.playersScript[0];
     EXPECT_TRUE(manager.parts().diceListPanel->active());
     user.dicemoves = {6, 3, 2};
@@ -88,7 +96,8 @@ TEST_F(MatchSceneTest, Moves36ThrowsByItselfWithTheNextValueOfTheList) {
     EXPECT_TRUE(user.dice->isDiceAnimationRunning);
     EXPECT_EQ(user.dicemoves, (std::vector<int>{3, 2}));
     int shown = 0;
-    for (const auto& face : manager.parts().diceListPanel->children()) shown += face->destroyed() ? 0 : 1;
+    for (const auto& face : manager.parts().diceListPanel->children())
+        shown += face->destroyed() ? 0 : 1;
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(manager.parts().moveCountBox->label(), "36");
     RunUntil([&] { return !user.dice->isDiceAnimationRunning; });

@@ -14,14 +14,15 @@ constexpr double kMatchTimeLimit = 20000;
 // (by tapping the dice and then the first marked token), the computer plays the others.
 // Along the way it checks the turn order and records when each seat finished.
 class MatchDriver {
-public:
+  public:
     MatchDriver(MatchSceneTest& test, platform::MainLoop& loop, InGameManager& manager,
                 std::function<bool(const PlayerScript&)> tappedByTest)
         : test_(test), loop_(loop), manager_(manager), tappedByTest_(std::move(tappedByTest)) {}
 
     bool PlayUntil(const std::function<bool()>& done) {
         while (!done()) {
-            const bool acted = loop_.runUntil([&] { return Observe() || done() || MustAct(); }, kMatchTimeLimit);
+            const bool acted =
+                loop_.runUntil([&] { return Observe() || done() || MustAct(); }, kMatchTimeLimit);
             if (!acted || loop_.time() > kMatchTimeLimit) return false;
             Act();
         }
@@ -36,13 +37,14 @@ public:
     int turnChanges = 0;
     int taps = 0;
 
-private:
+  private:
     PlayerScript* Current() const { return manager_.currentPlayer; }
 
     bool MustAct() const {
         PlayerScript* seat = Current();
         if (!seat || manager_.isGameEnded || !tappedByTest_(*seat)) return false;
-        if (seat->dice->isDiceRollAvailable && seat->dice->object().activeInHierarchy()) return true;
+        if (seat->dice->isDiceRollAvailable && seat->dice->object().activeInHierarchy())
+            return true;
         return MatchSceneTest::MarkedTokens(*seat).size() >= 2 && !seat->AnyTokenMoving();
     }
 
@@ -76,7 +78,8 @@ private:
     // The next seat in the order 0, 3, 2, 1 that has a player who has not finished.
     PlayerScript* ExpectedNextAfter(const PlayerScript& seat) const {
         for (int step = 1; step <= 4; ++step) {
-            PlayerScript* candidate = manager_.playersScript[static_cast<std::size_t>((seat.seatIndex - step + 4) % 4)];
+            PlayerScript* candidate =
+                manager_.playersScript[static_cast<std::size_t>((seat.seatIndex - step + 4) % 4)];
             if (candidate && !candidate->isPass) return candidate;
         }
         return nullptr;
@@ -94,8 +97,10 @@ class OfflineMatch : public MatchSceneTest, public ::testing::WithParamInterface
 
 TEST_P(OfflineMatch, PlaysToTheEndAndOpensTheResultTwoSecondsAfterTheLastNeededFinish) {
     const int players = GetParam();
-    InGameManager& manager = Build({app::GameMode::OFFLINE, players}, 100 + static_cast<std::uint64_t>(players));
-    MatchDriver driver(*this, loop, manager, [](const PlayerScript& seat) { return seat.seatIndex == 0; });
+    InGameManager& manager =
+        Build({app::GameMode::OFFLINE, players}, 100 + static_cast<std::uint64_t>(players));
+    MatchDriver driver(*this, loop, manager,
+                       [](const PlayerScript& seat) { return seat.seatIndex == 0; });
 
     ASSERT_TRUE(driver.PlayUntil([&] { return !results.empty(); }));
     loop.runFor(5);  // nothing more may happen once the result is open
@@ -113,7 +118,8 @@ TEST_P(OfflineMatch, PlaysToTheEndAndOpensTheResultTwoSecondsAfterTheLastNeededF
     int unfinished = 0;
     for (PlayerScript* seat : manager.playersScript) {
         if (!seat) continue;
-        const bool listed = std::find(order.begin(), order.end(), seat->playerDetails.userId) != order.end();
+        const bool listed =
+            std::find(order.begin(), order.end(), seat->playerDetails.userId) != order.end();
         EXPECT_EQ(seat->State().AllTokensHome(), listed) << seat->seatIndex;
         unfinished += listed ? 0 : 1;
     }
@@ -130,8 +136,8 @@ TEST_F(MatchSceneTest, LocalFourPlayerMatchRunsUntilThreeSeatsAreHome) {
         ASSERT_NE(seat, nullptr);
         names[seat->playerDetails.userId] = seat->panel.userName->label();
     }
-    EXPECT_EQ(names, (std::map<std::string, std::string>{{kUser, "Asha"}, {"-99", "Bilal"}, {"-98", "Chen"},
-                                                         {"-97", "Dara"}}));
+    EXPECT_EQ(names, (std::map<std::string, std::string>{
+                         {kUser, "Asha"}, {"-99", "Bilal"}, {"-98", "Chen"}, {"-97", "Dara"}}));
     MatchDriver driver(*this, loop, manager, [](const PlayerScript&) { return true; });
 
     ASSERT_TRUE(driver.PlayUntil([&] { return !results.empty(); }));
@@ -142,7 +148,8 @@ TEST_F(MatchSceneTest, LocalFourPlayerMatchRunsUntilThreeSeatsAreHome) {
     EXPECT_EQ(results[0].winners, order);
     EXPECT_NEAR(results[0].time - driver.finishes.back().time, 2.0, 1e-9);
     int homeSeats = 0;
-    for (PlayerScript* seat : manager.playersScript) homeSeats += seat->State().AllTokensHome() ? 1 : 0;
+    for (PlayerScript* seat : manager.playersScript)
+        homeSeats += seat->State().AllTokensHome() ? 1 : 0;
     EXPECT_EQ(homeSeats, 3);
 }
 

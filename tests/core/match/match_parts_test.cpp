@@ -12,15 +12,20 @@
 namespace ludo::core {
 namespace {
 
-float Distance(platform::Vec2 a, platform::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(platform::Vec2 a, platform::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 TEST(BoardLayout, TheTrackIsAClosedWalkOfNeighbouringCells) {
     const auto& track = BoardLayout::MainTrack();
     std::set<std::pair<int, int>> distinct;
     for (std::size_t g = 0; g < track.size(); ++g) {
-        const float step = Distance(track[g].pos, track[(g + 1) % track.size()].pos) / BoardLayout::kCell;
-        EXPECT_TRUE(std::abs(step - 1.0f) < 1e-3f || std::abs(step - std::sqrt(2.0f)) < 1e-3f) << "after cell " << g + 1;
-        distinct.insert({static_cast<int>(std::lround(track[g].pos.x)), static_cast<int>(std::lround(track[g].pos.y))});
+        const float step =
+            Distance(track[g].pos, track[(g + 1) % track.size()].pos) / BoardLayout::kCell;
+        EXPECT_TRUE(std::abs(step - 1.0f) < 1e-3f || std::abs(step - std::sqrt(2.0f)) < 1e-3f)
+            << "after cell " << g + 1;
+        distinct.insert({static_cast<int>(std::lround(track[g].pos.x)),
+                         static_cast<int>(std::lround(track[g].pos.y))});
         EXPECT_LE(std::abs(track[g].pos.y - BoardLayout::kCentre.y), BoardLayout::kSize / 2);
     }
     EXPECT_EQ(distinct.size(), track.size());
@@ -31,11 +36,14 @@ TEST(BoardLayout, EachHomeColumnLeavesTheTrackAtItsQuartersLastCell) {
     for (int k = 0; k < 4; ++k) {
         const auto& column = BoardLayout::HomeColumn(k);
         const int lastCell = (13 * k + 51 - 1) % 52;  // relative position 51
-        EXPECT_NEAR(Distance(track[static_cast<std::size_t>(lastCell)].pos, column[0].pos), BoardLayout::kCell, 1e-3) << k;
+        EXPECT_NEAR(Distance(track[static_cast<std::size_t>(lastCell)].pos, column[0].pos),
+                    BoardLayout::kCell, 1e-3)
+            << k;
         for (std::size_t i = 1; i + 1 < column.size(); ++i) {
             EXPECT_NEAR(Distance(column[i - 1].pos, column[i].pos), BoardLayout::kCell, 1e-3) << k;
         }
-        EXPECT_LT(Distance(column.back().pos, BoardLayout::kCentre), BoardLayout::kCell * 1.5f) << k;
+        EXPECT_LT(Distance(column.back().pos, BoardLayout::kCentre), BoardLayout::kCell * 1.5f)
+            << k;
     }
 }
 
@@ -45,7 +53,8 @@ TEST(BoardLayout, YardPlacesSitInTheirQuarterNearTheStartCell) {
         const platform::Vec2 start = track[static_cast<std::size_t>(13 * k)].pos;
         for (int t = 0; t < 4; ++t) {
             const platform::Vec2 place = BoardLayout::YardPlace(k, t);
-            EXPECT_LT(Distance(place, BoardLayout::YardCentre(k)), BoardLayout::kCell * 2) << k << t;
+            EXPECT_LT(Distance(place, BoardLayout::YardCentre(k)), BoardLayout::kCell * 2)
+                << k << t;
             EXPECT_LT(Distance(place, start), BoardLayout::kCell * 6) << k << t;
         }
     }
@@ -67,7 +76,8 @@ TEST(TokenLayoutTemplate, ArrangesUpToSixteenTokensInsideTheCell) {
                 EXPECT_LE(std::abs(p.offset.y), BoardLayout::kCell / 2);
                 EXPECT_GT(p.scale, 0.0f);
                 EXPECT_LE(p.scale, 1.0f);
-                places.insert({static_cast<int>(std::lround(p.offset.x * 10)), static_cast<int>(std::lround(p.offset.y * 10))});
+                places.insert({static_cast<int>(std::lround(p.offset.x * 10)),
+                               static_cast<int>(std::lround(p.offset.y * 10))});
                 orders.insert(p.orderOffset);
             }
             EXPECT_EQ(places.size(), points.size()) << n;
@@ -86,9 +96,12 @@ TEST(TokenLayoutTemplate, ArrangesUpToSixteenTokensInsideTheCell) {
 
 TEST(MobileMask, ShowsTheEndsOfANumberAndRandomDigitsForBots) {
     rules::SeededRandom random(3);
-    struct Case { const char* number; const char* shown; };
-    for (const Case& c : {Case{"9876543210", "98******10"}, Case{"1234", "12******34"}, Case{"123", "******"},
-                          Case{"", "******"}}) {
+    struct Case {
+        const char* number;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"9876543210", "98******10"}, Case{"1234", "12******34"},
+                          Case{"123", "******"}, Case{"", "******"}}) {
         EXPECT_EQ(MaskedMobileText(c.number, random), c.shown) << c.number;
     }
     for (int i = 0; i < 200; ++i) {
@@ -126,8 +139,8 @@ TEST(AccountRefresh, TakesTheAccountFromASuccessfulAnswer) {
 }
 
 TEST(AccountRefresh, IgnoresFailedAndMalformedAnswers) {
-    for (const char* answer : {"", "not json", R"({"success":0,"result":{"userId":"u"}})", R"({"success":1})",
-                               R"({"success":"1","result":[]})", R"([1,2])"}) {
+    for (const char* answer : {"", "not json", R"({"success":0,"result":{"userId":"u"}})",
+                               R"({"success":1})", R"({"success":"1","result":[]})", R"([1,2])"}) {
         app::PlayerPersonalDetails details;
         details.userId = "keep";
         EXPECT_FALSE(ApplyAccountRefresh(details, answer)) << answer;

@@ -24,7 +24,7 @@ namespace ludo::core::test {
 
 // Records every sound effect played.
 class RecordingSounds final : public MatchSounds {
-public:
+  public:
     void PlaySound(Sounds sound) override { played.push_back(sound); }
     void StopbgSound() override { ++musicStops; }
     void StartWarningTick(int) override {}
@@ -37,7 +37,7 @@ public:
 
 // Records every analytics event.
 class RecordingAnalytics final : public MatchAnalytics {
-public:
+  public:
     void LogEvent(std::string_view eventName, std::string_view parameter) override {
         events.emplace_back(std::string(eventName), std::string(parameter));
     }
@@ -55,7 +55,7 @@ struct MatchSetup {
 // A match scene on a manual clock: the real loop, scene, store and controller, a
 // seeded random source and recording hooks. The signed-in user is "me".
 class MatchSceneTest : public ::testing::Test {
-public:
+  public:
     static constexpr const char* kUser = "me";
 
     MatchSceneTest() : gameManager(scene, store) {
@@ -86,7 +86,8 @@ public:
             InGameManager::instance->StopGame();
         };
         if (configure) configure(services);
-        InGameManager& manager = BuildMatchBoard(scene.root(), scene, gameManager, std::move(services));
+        InGameManager& manager =
+            BuildMatchBoard(scene.root(), scene, gameManager, std::move(services));
         board = &manager.object();
         return manager;
     }
@@ -109,7 +110,9 @@ public:
     }
 
     // Taps at the world position of an object, as a finger would.
-    platform::SceneObject* TapOn(const platform::SceneObject& target) { return scene.tap(target.worldPosition()); }
+    platform::SceneObject* TapOn(const platform::SceneObject& target) {
+        return scene.tap(target.worldPosition());
+    }
 
     // Runs the clock until `done` holds; fails the test after `limit` seconds.
     void RunUntil(const std::function<bool()>& done, double limit = 30) {

@@ -9,10 +9,11 @@ using rules::DiceNumber;
 // A two-player online board as the server's first player data builds it: the user in
 // seat 0, "x" in seat 2. The test plays the server.
 class OnlineHooks : public MatchSceneTest {
-protected:
+  protected:
     void Start(bool quick = false) {
-        manager = &BuildOnline({app::GameMode::ONLINE, 2, app::BoardColors::BLUE, app::Gametype::Classic, quick},
-                               {kUser, "x"});
+        manager = &BuildOnline(
+            {app::GameMode::ONLINE, 2, app::BoardColors::BLUE, app::Gametype::Classic, quick},
+            {kUser, "x"});
         user = manager->playersScript[0];
         other = manager->playersScript[2];
     }
@@ -59,8 +60,8 @@ TEST_F(OnlineHooks, ValidatePosLeavesWalkingTokensAndPositionsOffThePathAlone) {
 
 TEST_F(OnlineHooks, ARelayedMoveLandingOnTheUsersTokenCapturesItHere) {
     Start();
-    user->tokens[1]->ValidatePos(16);           // global 16
-    other->tokens[0]->ValidatePos(40);          // global 14
+    user->tokens[1]->ValidatePos(16);   // global 16
+    other->tokens[0]->ValidatePos(40);  // global 14
     other->OnTokenMoveEventFound(0, DiceNumber::TWO);
     RunUntil([&] { return user->tokens[1]->isMovingTokenToHome; });
     RunUntil([&] { return !user->tokens[1]->isMovingTokenToHome; });
@@ -139,8 +140,8 @@ TEST_F(OnlineHooks, ARelayedThrowRollsTheOpponentsDiceToTheGivenFace) {
 }
 
 TEST_F(MatchSceneTest, TimerTokensStandOnTheirStartCellsOnceTheFirstTableIsApplied) {
-    InGameManager& manager = BuildOnline({app::GameMode::ONLINE, 2, app::BoardColors::BLUE, app::Gametype::Timer},
-                                         {kUser, "x"});
+    InGameManager& manager = BuildOnline(
+        {app::GameMode::ONLINE, 2, app::BoardColors::BLUE, app::Gametype::Timer}, {kUser, "x"});
     ASSERT_EQ(manager.tokenPos.playerTokenPosData.size(), 2u);
     manager.tokenPos.playerTokenPosData[0].userId = kUser;
     manager.tokenPos.playerTokenPosData[1].userId = "x";

@@ -7,7 +7,7 @@ using rules::DiceNumber;
 
 // An offline four-player match at the start of the user's first turn.
 class TurnCycle : public MatchSceneTest {
-protected:
+  protected:
     void SetUp() override {
         manager = &Build({app::GameMode::OFFLINE, 4});
         loop.runFor(0.05);
@@ -88,13 +88,15 @@ TEST_F(TurnCycle, ASixThatNoTokenCanUsePassesTheTurn) {
     user->dice->onclickdicehack(6);
     RunUntil([&] { return manager->currentPlayer != user; });
     EXPECT_EQ(manager->currentPlayer, manager->playersScript[3]);
-    for (int t = 0; t < 4; ++t) EXPECT_EQ(user->tokens[static_cast<std::size_t>(t)]->currentPos, 53 + t);
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(user->tokens[static_cast<std::size_t>(t)]->currentPos, 53 + t);
 }
 
 TEST_F(TurnCycle, TheComputerThrowsOneToTwoSecondsAfterItsTurnStarts) {
     user->dice->onclickdicehack(2);  // nothing can move: the turn passes
     PlayerScript* computer = manager->playersScript[3];
-    RunUntil([&] { return manager->currentPlayer == computer && computer->dice->isDiceRollAvailable; });
+    RunUntil(
+        [&] { return manager->currentPlayer == computer && computer->dice->isDiceRollAvailable; });
     const double started = loop.time();
     RunUntil([&] { return !computer->dice->isDiceRollAvailable; }, 5);
     EXPECT_GE(loop.time() - started, 1.0);
@@ -104,7 +106,8 @@ TEST_F(TurnCycle, TheComputerThrowsOneToTwoSecondsAfterItsTurnStarts) {
 TEST_F(TurnCycle, TheUserCannotThrowForTheComputer) {
     user->dice->onclickdicehack(2);
     PlayerScript* computer = manager->playersScript[3];
-    RunUntil([&] { return manager->currentPlayer == computer && computer->dice->isDiceRollAvailable; });
+    RunUntil(
+        [&] { return manager->currentPlayer == computer && computer->dice->isDiceRollAvailable; });
     TapOn(computer->dice->object());
     EXPECT_TRUE(computer->dice->isDiceRollAvailable);
     EXPECT_FALSE(computer->dice->isDiceAnimationRunning);
@@ -120,7 +123,8 @@ TEST_F(TurnCycle, StopGameEndsAWalkWithoutResolvingItAndStartsNoTurn) {
     EXPECT_EQ(token.currentPos, 13);  // the step under way completes
     EXPECT_FALSE(token.isMovingToken);
     EXPECT_EQ(manager->currentPlayer, user);
-    for (PlayerScript* seat : manager->playersScript) EXPECT_FALSE(seat->dice->object().activeInHierarchy());
+    for (PlayerScript* seat : manager->playersScript)
+        EXPECT_FALSE(seat->dice->object().activeInHierarchy());
 }
 
 }  // namespace

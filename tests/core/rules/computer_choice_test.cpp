@@ -1,10 +1,11 @@
+#include "core/rules/computer_choice.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 #include "board_builder.h"
-#include "core/rules/computer_choice.h"
 #include "scripted_random.h"
 
 namespace ludo::core::rules {
@@ -23,8 +24,8 @@ void PlaceGlobal(BoardState& board, TokenRef ref, int global) {
 
 struct StatsCase {
     const char* name;
-    int ownPos;             // token 0 of seat 0; the others stay in the yard
-    int opponentGlobal;     // token 0 of seat 2, 0 for none
+    int ownPos;          // token 0 of seat 0; the others stay in the yard
+    int opponentGlobal;  // token 0 of seat 2, 0 for none
     DiceNumber value;
     std::vector<ActionStates> listed;  // categories that list token 0, Movables excluded
 };
@@ -54,15 +55,26 @@ INSTANTIATE_TEST_SUITE_P(
         StatsCase{"YardWithoutSixIsNothing", 0, 0, DiceNumber::FIVE, {}},
         StatsCase{"KillAtTheThrownDistance", 20, 23, DiceNumber::THREE, {ActionStates::Kill}},
         StatsCase{"PassFromTheHomeColumn", 54, 0, DiceNumber::THREE, {ActionStates::Pass}},
-        StatsCase{"InDangerOnWinningPos", 51, 46, DiceNumber::ONE,
+        StatsCase{"InDangerOnWinningPos",
+                  51,
+                  46,
+                  DiceNumber::ONE,
                   {ActionStates::InDangerOnWinningPos, ActionStates::WinningTokenToSafe,
                    ActionStates::InDangerOnNormalPos}},
-        StatsCase{"WinningTokenToSafeIsNotPass", 51, 0, DiceNumber::SIX, {ActionStates::WinningTokenToSafe}},
+        StatsCase{"WinningTokenToSafeIsNotPass",
+                  51,
+                  0,
+                  DiceNumber::SIX,
+                  {ActionStates::WinningTokenToSafe}},
         StatsCase{"NormalTokenToSafe", 5, 0, DiceNumber::FOUR, {ActionStates::NormalTokenToSafe}},
-        StatsCase{"InDangerOnNormalPos", 20, 15, DiceNumber::THREE, {ActionStates::InDangerOnNormalPos}},
+        StatsCase{
+            "InDangerOnNormalPos", 20, 15, DiceNumber::THREE, {ActionStates::InDangerOnNormalPos}},
         StatsCase{"Chase", 20, 25, DiceNumber::ONE, {ActionStates::Chase}},
         StatsCase{"TooFarToChase", 20, 30, DiceNumber::ONE, {}},
-        StatsCase{"AnOpponentOnASafeCellIsNotAKill", 19, 22, DiceNumber::THREE,
+        StatsCase{"AnOpponentOnASafeCellIsNotAKill",
+                  19,
+                  22,
+                  DiceNumber::THREE,
                   {ActionStates::NormalTokenToSafe}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -102,9 +114,10 @@ TEST(TokenStats, CountsThreatsAcrossTheStartOfTheTrack) {
         {{1, 0}, 2}, {{1, 1}, 4}, {{2, 0}, 46}, {{2, 1}, 43}, {{3, 0}, 49}, {{3, 1}, 52}};
     for (const auto& [ref, cell] : opponents) PlaceGlobal(board, ref, cell);
     const MovableTokensData data = GetTokenStats(board, 0, DiceNumber::FOUR);
-    EXPECT_EQ(data.List(ActionStates::Kill), (std::vector<int>{0}));                        // 2
-    EXPECT_EQ(data.List(ActionStates::Chase), (std::vector<int>{0, 0, 1}));                 // 4, 52; 4
-    EXPECT_EQ(data.List(ActionStates::InDangerOnNormalPos), (std::vector<int>{0, 0, 0, 1, 1, 1}));  // 43, 46, 49; 2, 49, 52
+    EXPECT_EQ(data.List(ActionStates::Kill), (std::vector<int>{0}));         // 2
+    EXPECT_EQ(data.List(ActionStates::Chase), (std::vector<int>{0, 0, 1}));  // 4, 52; 4
+    EXPECT_EQ(data.List(ActionStates::InDangerOnNormalPos),
+              (std::vector<int>{0, 0, 0, 1, 1, 1}));  // 43, 46, 49; 2, 49, 52
 }
 
 TEST(TokenDistance, CountsForwardAroundTheTrack) {
@@ -133,13 +146,17 @@ TEST(BestToken, OpenComesBeforeAPossibleCapture) {
 }
 
 TEST(BestToken, TakesACategoryWithItsProbability) {
-    struct Case { ActionStates state; int roll; bool taken; };
-    for (const Case& c : {Case{ActionStates::InDangerOnNormalPos, 10, true},
-                          Case{ActionStates::InDangerOnNormalPos, 11, false},
-                          Case{ActionStates::NormalTokenToSafe, 50, true},
-                          Case{ActionStates::NormalTokenToSafe, 51, false},
-                          Case{ActionStates::Chase, 70, true}, Case{ActionStates::Chase, 71, false},
-                          Case{ActionStates::Kill, 99, true}}) {
+    struct Case {
+        ActionStates state;
+        int roll;
+        bool taken;
+    };
+    for (const Case& c :
+         {Case{ActionStates::InDangerOnNormalPos, 10, true},
+          Case{ActionStates::InDangerOnNormalPos, 11, false},
+          Case{ActionStates::NormalTokenToSafe, 50, true},
+          Case{ActionStates::NormalTokenToSafe, 51, false}, Case{ActionStates::Chase, 70, true},
+          Case{ActionStates::Chase, 71, false}, Case{ActionStates::Kill, 99, true}}) {
         BoardState board = MakeBoard({0});
         Place(board, {0, 0}, 12);
         Place(board, {0, 1}, 30);
@@ -181,11 +198,13 @@ TEST(BestToken, FallsBackToTheTokenFurthestAlong) {
         EXPECT_TRUE(data.List(static_cast<ActionStates>(s)).empty()) << s;
     }
     ScriptedRandom random;
-    EXPECT_EQ(GetBestTokenToMove(data, board, 0, ActionParameters::Default(), random), std::optional<int>(1));
+    EXPECT_EQ(GetBestTokenToMove(data, board, 0, ActionParameters::Default(), random),
+              std::optional<int>(1));
     EXPECT_EQ(random.draws, 0);
 
     MovableTokensData none;
-    EXPECT_EQ(GetBestTokenToMove(none, board, 0, ActionParameters::Default(), random), std::nullopt);
+    EXPECT_EQ(GetBestTokenToMove(none, board, 0, ActionParameters::Default(), random),
+              std::nullopt);
 }
 
 TEST(BestToken, OnTiesTheEarliestListedTokenWins) {
@@ -195,7 +214,8 @@ TEST(BestToken, OnTiesTheEarliestListedTokenWins) {
     MovableTokensData data;
     data.List(ActionStates::Movables) = {3, 2};
     ScriptedRandom random;
-    EXPECT_EQ(GetBestTokenToMove(data, board, 0, ActionParameters::Default(), random), std::optional<int>(3));
+    EXPECT_EQ(GetBestTokenToMove(data, board, 0, ActionParameters::Default(), random),
+              std::optional<int>(3));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
+#include "core/rules/dice_bag.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "core/rules/dice_bag.h"
 #include "core/rules/seeded_random.h"
 
 namespace ludo::core::rules {
@@ -16,8 +17,10 @@ TEST(DiceBag, EveryTwentyTwoThrowsHoldThreeSixesAndTheFullMix) {
         DiceBag bag;
         for (int round = 0; round < 5; ++round) {
             std::array<int, 6> counts{};
-            for (int i = 0; i < 22; ++i) ++counts[static_cast<std::size_t>(bag.GetDiceNumber(random))];
-            EXPECT_EQ(counts, (std::array<int, 6>{3, 4, 4, 4, 4, 3})) << "seed " << seed << " round " << round;
+            for (int i = 0; i < 22; ++i)
+                ++counts[static_cast<std::size_t>(bag.GetDiceNumber(random))];
+            EXPECT_EQ(counts, (std::array<int, 6>{3, 4, 4, 4, 4, 3}))
+                << "seed " << seed << " round " << round;
             EXPECT_TRUE(bag.dices_arrray().empty());
         }
     }

@@ -1,9 +1,10 @@
+#include "core/rules/landing.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "board_builder.h"
-#include "core/rules/landing.h"
 
 namespace ludo::core::rules {
 namespace {
@@ -48,18 +49,30 @@ INSTANTIATE_TEST_SUITE_P(
         CaptureCase{"OneIsCaptured", 20, {{3, 2}}, LandingKind::Capture, {{3, 2}}},
         CaptureCase{"TwoOfDifferentSeatsAreSafe", 20, {{1, 0}, {3, 1}}, LandingKind::Blocked, {}},
         CaptureCase{"TwoOfOneSeatAreSafe", 20, {{2, 0}, {2, 3}}, LandingKind::Blocked, {}},
-        CaptureCase{"OfThreeTheLowestSeatIsCaptured", 20, {{3, 0}, {1, 2}, {2, 1}}, LandingKind::Capture,
+        CaptureCase{"OfThreeTheLowestSeatIsCaptured",
+                    20,
+                    {{3, 0}, {1, 2}, {2, 1}},
+                    LandingKind::Capture,
                     {{1, 2}}},
-        CaptureCase{"OfThreeInOneSeatTheLowestTokenIsCaptured", 20, {{2, 3}, {2, 1}, {2, 2}},
-                    LandingKind::Capture, {{2, 1}}},
-        CaptureCase{"FourAreAllCaptured", 20, {{1, 0}, {1, 1}, {3, 0}, {3, 1}}, LandingKind::Capture,
+        CaptureCase{"OfThreeInOneSeatTheLowestTokenIsCaptured",
+                    20,
+                    {{2, 3}, {2, 1}, {2, 2}},
+                    LandingKind::Capture,
+                    {{2, 1}}},
+        CaptureCase{"FourAreAllCaptured",
+                    20,
+                    {{1, 0}, {1, 1}, {3, 0}, {3, 1}},
+                    LandingKind::Capture,
                     {{1, 0}, {1, 1}, {3, 0}, {3, 1}}},
         CaptureCase{"SafeStarCell", 9, {{3, 0}}, LandingKind::Safe, {}},
         CaptureCase{"OpponentStartCell", 14, {{1, 0}}, LandingKind::Safe, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CaptureRule, HomeColumnAndHomeCaptureNothing) {
-    struct Case { int pos; LandingKind kind; };
+    struct Case {
+        int pos;
+        LandingKind kind;
+    };
     for (const Case& c : {Case{52, LandingKind::HomeColumn}, Case{56, LandingKind::HomeColumn},
                           Case{57, LandingKind::Home}, Case{1, LandingKind::Safe}}) {
         BoardState board = MakeBoard();

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/rules/movability.h"
+
+#include <gtest/gtest.h>
 
 namespace ludo::core::rules {
 namespace {
@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         MovableCase{"HomeNeverMoves", 57, false, false, false, DiceNumber::ONE, false},
         MovableCase{"HomeNeverMovesWithSix", 57, false, false, false, DiceNumber::SIX, false},
         MovableCase{"LoopCellFiftyTwoUsesSix", 52, false, true, true, DiceNumber::SIX, true},
-        MovableCase{"ColumnCellFiftyTwoInQuickModeCannotUseSix", 52, false, true, false, DiceNumber::SIX, false}),
+        MovableCase{"ColumnCellFiftyTwoInQuickModeCannotUseSix", 52, false, true, false,
+                    DiceNumber::SIX, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Movability, ListsTheSeatsMovableTokensInOrder) {

@@ -1,9 +1,10 @@
+#include "core/rules/movement.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/rules/movability.h"
-#include "core/rules/movement.h"
 
 namespace ludo::core::rules {
 namespace {
@@ -46,11 +47,12 @@ TEST_P(ClassicWalk, StepsAlongTheSeatPath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClassicWalk,
-    ::testing::Values(WalkCase{"YardLeavesInOneStep", 0, DiceNumber::SIX, {1}},
-                      WalkCase{"Track", 20, DiceNumber::THREE, {21, 22, 23}},
-                      WalkCase{"IntoTheHomeColumn", 50, DiceNumber::THREE, {51, 52, 53}},
-                      WalkCase{"FiftyOneWithSixGoesHome", 51, DiceNumber::SIX, {52, 53, 54, 55, 56, 57}},
-                      WalkCase{"FiftyTwoWithFiveGoesHome", 52, DiceNumber::FIVE, {53, 54, 55, 56, 57}}),
+    ::testing::Values(
+        WalkCase{"YardLeavesInOneStep", 0, DiceNumber::SIX, {1}},
+        WalkCase{"Track", 20, DiceNumber::THREE, {21, 22, 23}},
+        WalkCase{"IntoTheHomeColumn", 50, DiceNumber::THREE, {51, 52, 53}},
+        WalkCase{"FiftyOneWithSixGoesHome", 51, DiceNumber::SIX, {52, 53, 54, 55, 56, 57}},
+        WalkCase{"FiftyTwoWithFiveGoesHome", 52, DiceNumber::FIVE, {53, 54, 55, 56, 57}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Outside quick mode WalkAll moves in one go; it must end where the steps end.
@@ -64,7 +66,8 @@ TEST(ClassicWalk, AWholeWalkEndsWhereItsStepsEnd) {
                 TokenState walked{from, onYardPlace, false};
                 TokenState stepped = walked;
                 const int taken = WalkAll(walked, seat, value);
-                EXPECT_EQ(taken, static_cast<int>(Walk(stepped, seat, value).size())) << from << " + " << face;
+                EXPECT_EQ(taken, static_cast<int>(Walk(stepped, seat, value).size()))
+                    << from << " + " << face;
                 EXPECT_EQ(walked.currentPos, stepped.currentPos) << from << " + " << face;
                 EXPECT_EQ(walked.onYardPlace, stepped.onYardPlace) << from << " + " << face;
             }

@@ -1,3 +1,5 @@
+#include "core/rules/offline_match.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "core/rules/ai_policy.h"
-#include "core/rules/offline_match.h"
 #include "core/rules/random_policy.h"
 #include "core/rules/seeded_random.h"
 
@@ -36,12 +37,16 @@ PlayedMatch Play(int players, std::uint64_t seed, bool ai) {
     }
     played.winners = match.winnersList();
     EXPECT_TRUE(match.isGameEnded());
-    for (int seat : played.winners) EXPECT_TRUE(match.board().seats[static_cast<std::size_t>(seat)].AllTokensHome());
+    for (int seat : played.winners)
+        EXPECT_TRUE(match.board().seats[static_cast<std::size_t>(seat)].AllTokensHome());
     return played;
 }
 
 TEST(OfflineMatch, PlaysToTheEndWithAllButOnePlayerFinished) {
-    struct Case { int players; std::vector<int> seats; };
+    struct Case {
+        int players;
+        std::vector<int> seats;
+    };
     for (const Case& c : {Case{2, {0, 2}}, Case{3, {0, 1, 2}}, Case{4, {0, 1, 2, 3}}}) {
         for (bool ai : {true, false}) {
             for (std::uint64_t seed = 1; seed <= 5; ++seed) {
@@ -51,7 +56,8 @@ TEST(OfflineMatch, PlaysToTheEndWithAllButOnePlayerFinished) {
                 const std::set<int> distinct(played.winners.begin(), played.winners.end());
                 EXPECT_EQ(distinct.size(), played.winners.size());
                 for (int seat : played.seats) {
-                    EXPECT_TRUE(std::find(c.seats.begin(), c.seats.end(), seat) != c.seats.end()) << seat;
+                    EXPECT_TRUE(std::find(c.seats.begin(), c.seats.end(), seat) != c.seats.end())
+                        << seat;
                 }
             }
         }
@@ -75,9 +81,10 @@ TEST(OfflineMatch, ASixCaptureOrHomeKeepsTheTurnAndNothingMovableNeverDoes) {
     int checked = 0;
     while (!match.isGameEnded() && checked < kTurnLimit) {
         const TurnReport report = match.PlayTurn(policy);
-        const bool expected = report.movedToken && !report.seatFinished &&
-                              (report.value == DiceNumber::SIX || report.landing.kind == LandingKind::Capture ||
-                               report.landing.kind == LandingKind::Home);
+        const bool expected =
+            report.movedToken && !report.seatFinished &&
+            (report.value == DiceNumber::SIX || report.landing.kind == LandingKind::Capture ||
+             report.landing.kind == LandingKind::Home);
         EXPECT_EQ(report.playsAgain, expected);
         if (!match.isGameEnded()) {
             if (report.playsAgain) {

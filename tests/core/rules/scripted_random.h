@@ -9,7 +9,7 @@ namespace ludo::core::rules::test {
 // Hands out queued whole numbers (clamped into the asked range); once the queue is
 // empty every draw gives the range's lowest value.
 class ScriptedRandom final : public RandomSource {
-public:
+  public:
     explicit ScriptedRandom(std::deque<int> values = {}) : values_(std::move(values)) {}
 
     int Range(int min, int maxExclusive) override {
@@ -25,7 +25,7 @@ public:
 
     int draws = 0;
 
-private:
+  private:
     std::deque<int> values_;
 };
 

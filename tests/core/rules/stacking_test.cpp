@@ -1,7 +1,8 @@
+#include "core/rules/stacking.h"
+
 #include <gtest/gtest.h>
 
 #include "board_builder.h"
-#include "core/rules/stacking.h"
 
 namespace ludo::core::rules {
 namespace {
@@ -10,9 +11,13 @@ using test::MakeBoard;
 using test::Place;
 
 TEST(Stacking, KeysAreGlobalCellsOrPerSeatColumnKeys) {
-    struct Case { int pos, offset; std::optional<int> key; };
-    for (const Case& c : {Case{0, 0, std::nullopt}, Case{20, 0, 20}, Case{7, 13, 20}, Case{51, 39, 38},
-                          Case{52, 0, 152}, Case{53, 39, 192}, Case{57, 26, 183}}) {
+    struct Case {
+        int pos, offset;
+        std::optional<int> key;
+    };
+    for (const Case& c :
+         {Case{0, 0, std::nullopt}, Case{20, 0, 20}, Case{7, 13, 20}, Case{51, 39, 38},
+          Case{52, 0, 152}, Case{53, 39, 192}, Case{57, 26, 183}}) {
         EXPECT_EQ(StackingKey(c.pos, c.offset), c.key) << c.pos << " + " << c.offset;
     }
 }
@@ -21,10 +26,10 @@ TEST(Stacking, GroupsTokensOfAllSeatsSharingACell) {
     BoardState board = MakeBoard();
     Place(board, {0, 0}, 20);
     Place(board, {0, 2}, 20);
-    Place(board, {3, 1}, 7);    // global 20 as well
-    Place(board, {0, 3}, 53);   // seat 0's home column: horizontal
-    Place(board, {1, 0}, 53);   // seat 1's home column: vertical
-    Place(board, {2, 0}, 10);   // global 36: vertical lane
+    Place(board, {3, 1}, 7);   // global 20 as well
+    Place(board, {0, 3}, 53);  // seat 0's home column: horizontal
+    Place(board, {1, 0}, 53);  // seat 1's home column: vertical
+    Place(board, {2, 0}, 10);  // global 36: vertical lane
     const std::vector<PlayersOnSamePos> groups = GroupTokensBySamePos(board);
     ASSERT_EQ(groups.size(), 4u);
     EXPECT_EQ(groups[0].tokenGlobalPos, 20);

@@ -1,9 +1,10 @@
+#include "core/rules/turn_order.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "board_builder.h"
-#include "core/rules/turn_order.h"
 
 namespace ludo::core::rules {
 namespace {
@@ -27,7 +28,13 @@ TEST(TurnOrder, GoesZeroThreeTwoOne) {
 }
 
 TEST(TurnOrder, SkipsMissingFinishedAndLeftSeats) {
-    struct Case { const char* name; std::vector<int> seats; int passed; int left; std::vector<int> order; };
+    struct Case {
+        const char* name;
+        std::vector<int> seats;
+        int passed;
+        int left;
+        std::vector<int> order;
+    };
     for (const Case& c : {Case{"TwoPlayers", {0, 2}, -1, -1, {0, 2, 0, 2}},
                           Case{"ThreePlayers", {0, 1, 2}, -1, -1, {0, 2, 1, 0}},
                           Case{"SeatThreeFinished", {0, 1, 2, 3}, 3, -1, {0, 2, 1, 0}},
@@ -55,7 +62,10 @@ TEST(TurnOrder, TheCurrentSeatIsReachedLastAndNoneWhenAllAreDone) {
 }
 
 TEST(TurnOrder, PlaysAgainOnSixCaptureOrHome) {
-    struct Case { DiceNumber value; bool killed, passed, nothing, finished, again; };
+    struct Case {
+        DiceNumber value;
+        bool killed, passed, nothing, finished, again;
+    };
     for (const Case& c : {Case{DiceNumber::THREE, false, false, false, false, false},
                           Case{DiceNumber::SIX, false, false, false, false, true},
                           Case{DiceNumber::TWO, true, false, false, false, true},

@@ -27,7 +27,8 @@ class RoomSelectionSandbox : public app::testing::MenuSceneFixture {
         MenuSceneFixture::SetUp();
         RoomScreenTemplates::Register();
         settings = sandbox->settings();
-        http = std::make_unique<platform::HttpClient>(platform::HttpClient::Options{settings.caFile});
+        http =
+            std::make_unique<platform::HttpClient>(platform::HttpClient::Options{settings.caFile});
         web = std::make_unique<api::WebServices>(settings, *http, reachability, loop);
         controller->matchDetails.gameMode = app::GameMode::ONLINE;
         test::pumpFor(loop, *http, 1.0);
@@ -42,7 +43,8 @@ class RoomSelectionSandbox : public app::testing::MenuSceneFixture {
     bool openAndWait(app::Gametype gametype) {
         controller->_gametype_play = gametype;
         menu().ShowScreen(app::MainMenuScreens::ColorSelection);
-        return test::pumpUntil(loop, *http, [this] { return row(0, "Title") != nullptr; }, 20);
+        return test::pumpUntil(
+            loop, *http, [this] { return row(0, "Title") != nullptr; }, 20);
     }
     platform::SceneObject* row(int index, const std::string& part) {
         return screenAt(2, "ColorSelection/Rooms/Room" + std::to_string(index) + "/" + part);

@@ -22,9 +22,9 @@ using nlohmann::json;
 
 json room(std::string id, double entry, int players, std::string status = "Active",
           std::string time = "0") {
-    return {{"isPrivate", "No"}, {"roomId", id},         {"roomTitle", "Room " + id},
-            {"entryFee", entry}, {"commision", 10},      {"players", players},
-            {"playerCount", "0"}, {"status", status},    {"RoomType", "Classic"},
+    return {{"isPrivate", "No"},  {"roomId", id},     {"roomTitle", "Room " + id},
+            {"entryFee", entry},  {"commision", 10},  {"players", players},
+            {"playerCount", "0"}, {"status", status}, {"RoomType", "Classic"},
             {"RoomTime", time}};
 }
 
@@ -88,8 +88,12 @@ TEST_F(RoomSelection, ListsTheRoomsOfTheServerSortedByEntryWithTheirPrizes) {
     EXPECT_EQ(request.url.rfind(web->urls().BASE_URL1, 0), 0u);
     EXPECT_EQ(json::parse(request.body), json::object());
 
-    answerRooms(json::array({room("102", 50, 2), room("101", 10, 2), room("105", 10, 2, "Inactive"),
-                             room("103", 10, 2), room("121", 10, 3), room("100", 0, 2),
+    answerRooms(json::array({room("102", 50, 2),
+                             room("101", 10, 2),
+                             room("105", 10, 2, "Inactive"),
+                             room("103", 10, 2),
+                             room("121", 10, 3),
+                             room("100", 0, 2),
                              {{"isPrivate", "Yes"}, {"roomId", "191"}, {"players", 2}}}));
 
     // 0 Free, 10 (101), 10 (105, closed), 10 (103), 50.
@@ -198,8 +202,9 @@ TEST(RoomListCounts, CountsBeyondIntAreNoCounts) {
         {"4.9", R"("-2147483648")", true, -2147483648},
     };
     for (const Case& c : cases) {
-        const std::string answer = std::string(R"({"status":1,"result":[{"isPrivate":"No","roomId":"7","players":)") +
-                                   c.players + R"(,"playerCount":)" + c.playerCount + "}]}";
+        const std::string answer =
+            std::string(R"({"status":1,"result":[{"isPrivate":"No","roomId":"7","players":)") +
+            c.players + R"(,"playerCount":)" + c.playerCount + "}]}";
         RoomList list;
         ASSERT_FALSE(list.Read(answer).has_value()) << answer;
         std::vector<RoomData> all;

@@ -42,8 +42,10 @@ TEST(MainLoop, TimerOfADeadOwnerNeverFires) {
     MainLoop loop;
     int fired = 0;
     auto owner = std::make_unique<LifeToken>();
-    loop.after(0.5, [&] { ++fired; }, owner->watch());
-    loop.every(0.1, [&] { ++fired; }, owner->watch());
+    loop.after(
+        0.5, [&] { ++fired; }, owner->watch());
+    loop.every(
+        0.1, [&] { ++fired; }, owner->watch());
     owner.reset();
     loop.runFor(1.0);
     EXPECT_EQ(fired, 0);
@@ -54,7 +56,8 @@ TEST(MainLoop, ScaledTimeStopsAtZeroScaleButRealTimeRuns) {
     bool scaled = false;
     bool real = false;
     loop.after(0.5, [&] { scaled = true; });
-    loop.after(0.5, [&] { real = true; }, {}, TimeKind::Realtime);
+    loop.after(
+        0.5, [&] { real = true; }, {}, TimeKind::Realtime);
     loop.setTimeScale(0);
     loop.runFor(1.0);
     EXPECT_FALSE(scaled);
@@ -82,7 +85,12 @@ TEST(MainLoop, FrameHooksAndEndOfFrameActions) {
     double total = 0;
     int frames = 0;
     LifeToken owner;
-    TimerId hook = loop.onFrame([&](double dt) { total += dt; ++frames; }, owner.watch());
+    TimerId hook = loop.onFrame(
+        [&](double dt) {
+            total += dt;
+            ++frames;
+        },
+        owner.watch());
     std::vector<std::string> order;
     loop.onFrame([&](double) {
         if (loop.frameCount() == 1) loop.atEndOfFrame([&] { order.push_back("end"); });

@@ -14,7 +14,8 @@ namespace {
 
 int opaquePixels(const Bitmap& bitmap) {
     int count = 0;
-    for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4) count += bitmap.pixels[i] > 16 ? 1 : 0;
+    for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4)
+        count += bitmap.pixels[i] > 16 ? 1 : 0;
     return count;
 }
 
@@ -25,19 +26,25 @@ std::vector<std::string> matchSpriteNames() {
     for (int c = 0; c < app::boardColorsCount; ++c) {
         const auto color = static_cast<app::BoardColors>(c);
         all.push_back(names::Board(color));
-        for (int design = 0; design < sprites::kTokenDesigns; ++design) all.push_back(names::Token(design, color));
-        for (int frame = 0; frame < names::kDiceAnimationFrames; ++frame) all.push_back(names::DiceAnimationFrame(color, frame));
+        for (int design = 0; design < sprites::kTokenDesigns; ++design)
+            all.push_back(names::Token(design, color));
+        for (int frame = 0; frame < names::kDiceAnimationFrames; ++frame)
+            all.push_back(names::DiceAnimationFrame(color, frame));
         all.push_back(names::LeftImage(color));
         all.push_back(names::ScoreImage(color));
         all.push_back(names::ProfileFrame(color));
     }
     for (int face = 1; face <= 6; ++face) all.push_back(names::DiceFace(face));
-    for (int theme = 0; theme < sprites::kBoardThemes; ++theme) all.push_back(names::NamePlate(theme));
+    for (int theme = 0; theme < sprites::kBoardThemes; ++theme)
+        all.push_back(names::NamePlate(theme));
     for (std::string_view name :
-         {names::kBackground, names::kTokenHighlight, names::kTokenHighlightInner, names::kDiceGlow, names::kDefaultProfile,
-          names::kTurnGlow, names::kTimerBar, names::kChatButton, names::kGiftButton, names::kChatBubble, names::kFilledLife,
-          names::kEmptyLife, names::kBoxBackground, names::kStepMarker, names::kGate, names::kTokenJumpEffect,
-          names::kTokenHomeEffect, names::kHomeParticle, names::kWinEffect, names::kBoosters}) {
+         {names::kBackground,      names::kTokenHighlight,  names::kTokenHighlightInner,
+          names::kDiceGlow,        names::kDefaultProfile,  names::kTurnGlow,
+          names::kTimerBar,        names::kChatButton,      names::kGiftButton,
+          names::kChatBubble,      names::kFilledLife,      names::kEmptyLife,
+          names::kBoxBackground,   names::kStepMarker,      names::kGate,
+          names::kTokenJumpEffect, names::kTokenHomeEffect, names::kHomeParticle,
+          names::kWinEffect,       names::kBoosters}) {
         all.emplace_back(name);
     }
     return all;
@@ -52,7 +59,9 @@ TEST(ArtCatalog, DrawsEveryNamedPictureOfTheScreensAndTheMatch) {
         ASSERT_TRUE(catalog.contains(name)) << name << " would draw as the placeholder";
         const Bitmap bitmap = catalog.draw(name, 0.5f);
         const ArtCatalog::Entry& entry = *catalog.find(name);
-        EXPECT_EQ(bitmap.width, std::max(1, static_cast<int>(std::lround(entry.size.x * 0.5f * entry.detail)))) << name;
+        EXPECT_EQ(bitmap.width,
+                  std::max(1, static_cast<int>(std::lround(entry.size.x * 0.5f * entry.detail))))
+            << name;
         EXPECT_GT(opaquePixels(bitmap), 0) << name << " is empty";
     }
 }

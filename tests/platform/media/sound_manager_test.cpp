@@ -67,15 +67,16 @@ TEST_P(PlaySoundRules, PlaysWhenEffectsAreOnAndVibratesForKillDiceAndTurn) {
     EXPECT_EQ(service.vibrator.buzzes, c.buzzes ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, PlaySoundRules,
-                         ::testing::Values(EffectCase{Sounds::Click, true, true, true, false},
-                                           EffectCase{Sounds::Dice, false, true, false, true},  // effects off still buzz
-                                           EffectCase{Sounds::Dice, true, false, true, false},
-                                           EffectCase{Sounds::TokenKill, true, true, true, true},
-                                           EffectCase{Sounds::Turn, false, true, false, true},
-                                           EffectCase{Sounds::TokenMove, false, false, false, false},
-                                           EffectCase{Sounds::collectbet, true, true, true, false},
-                                           EffectCase{Sounds::tokenfromhome, true, false, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Effects, PlaySoundRules,
+    ::testing::Values(EffectCase{Sounds::Click, true, true, true, false},
+                      EffectCase{Sounds::Dice, false, true, false, true},  // effects off still buzz
+                      EffectCase{Sounds::Dice, true, false, true, false},
+                      EffectCase{Sounds::TokenKill, true, true, true, true},
+                      EffectCase{Sounds::Turn, false, true, false, true},
+                      EffectCase{Sounds::TokenMove, false, false, false, false},
+                      EffectCase{Sounds::collectbet, true, true, true, false},
+                      EffectCase{Sounds::tokenfromhome, true, false, true, false}));
 
 TEST(SoundManager, EachCopyIsDiscardedWhenItsClipHasPlayed) {
     Service service({false, true, false});
@@ -111,10 +112,11 @@ TEST_P(MusicRules, MenuScreensPlayTheMusicWhenItIsOnMatchScreensStopIt) {
     EXPECT_EQ(service.audio.musicStarts - startsBefore, c.playingAfter && !c.playingBefore ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, MusicRules,
-                         ::testing::Values(MusicCase{true, false, false, true}, MusicCase{true, false, true, true},
-                                           MusicCase{true, true, true, false}, MusicCase{true, true, false, false},
-                                           MusicCase{false, false, true, false}, MusicCase{false, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Switches, MusicRules,
+    ::testing::Values(MusicCase{true, false, false, true}, MusicCase{true, false, true, true},
+                      MusicCase{true, true, true, false}, MusicCase{true, true, false, false},
+                      MusicCase{false, false, true, false}, MusicCase{false, false, false, false}));
 
 TEST(SoundManager, StartRestartsTheMusicOnlyWhenMusicIsOn) {
     Service on({true, true, false});

@@ -1,5 +1,4 @@
 #include <SDL.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,10 +25,12 @@ TEST(SoundSynth, EveryEffectIsAShortAudibleClip) {
         EXPECT_LT(clip.seconds(), 1.5) << soundName(static_cast<Sounds>(i));
         EXPECT_GT(peak(clip), 4000) << soundName(static_cast<Sounds>(i));
         // Lengths are known before a clip is made, so nothing is synthesized at start-up.
-        EXPECT_EQ(SoundSynth::effectSeconds(static_cast<Sounds>(i)), clip.seconds()) << soundName(static_cast<Sounds>(i));
+        EXPECT_EQ(SoundSynth::effectSeconds(static_cast<Sounds>(i)), clip.seconds())
+            << soundName(static_cast<Sounds>(i));
     }
     // The dice rattles longer than a click; the win chime is the longest.
-    EXPECT_GT(SoundSynth::effect(Sounds::Dice).seconds(), SoundSynth::effect(Sounds::Click).seconds());
+    EXPECT_GT(SoundSynth::effect(Sounds::Dice).seconds(),
+              SoundSynth::effect(Sounds::Click).seconds());
 }
 
 TEST(SoundSynth, TheMusicLoopJoinsEndToStartWithoutAClick) {
@@ -72,7 +73,8 @@ TEST(MixerAudio, WithoutADeviceItIsSilentAndKeepsTheBookkeeping) {
     EXPECT_FALSE(audio.audible());
     MixerAudio headless(false);
     for (MixerAudio* output : {&audio, &headless}) {
-        EXPECT_NEAR(output->clipLength(Sounds::Dice), SoundSynth::effect(Sounds::Dice).seconds(), 1e-9);
+        EXPECT_NEAR(output->clipLength(Sounds::Dice), SoundSynth::effect(Sounds::Dice).seconds(),
+                    1e-9);
         EXPECT_EQ(output->startEffect(Sounds::Click), -1);
         output->stopEffect(-1);
         output->playMusic();

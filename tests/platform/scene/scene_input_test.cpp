@@ -1,6 +1,6 @@
-#include "platform/scene/scene.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/scene/scene.h"
 
 namespace ludo::platform {
 namespace {

@@ -67,7 +67,8 @@ TEST(SceneObject, DestroyHidesAtOnceRemovesAtEndOfFrameAndStopsRoutines) {
     int ticks = 0;
     button.startRoutine(tick(ticks));
     int timerFired = 0;
-    loop.after(0.5, [&] { ++timerFired; }, button.life());
+    loop.after(
+        0.5, [&] { ++timerFired; }, button.life());
     loop.runFor(0.25);
     const int ticksBefore = ticks;
 

@@ -37,11 +37,20 @@ TEST(VisualSignature, StaysTheSameWhileNothingVisibleChanges) {
 TEST(VisualSignature, ChangesWithEveryVisibleProperty) {
     const std::vector<std::pair<std::string, std::function<void(Shown&)>>> changes = {
         {"position", [](Shown& s) { s.object.position.x += 1; }},
-        {"scale", [](Shown& s) { s.object.scale = {1.1f, 1}; }},
+        {"scale",
+         [](Shown& s) {
+             s.object.scale = {1.1f, 1};
+         }},
         {"rotation", [](Shown& s) { s.object.rotation = 5; }},
         {"size", [](Shown& s) { s.object.size.y = 51; }},
-        {"parent's position", [](Shown& s) { s.parent.position = {0, -1}; }},
-        {"parent's scale", [](Shown& s) { s.parent.scale = {0.5f, 0.5f}; }},
+        {"parent's position",
+         [](Shown& s) {
+             s.parent.position = {0, -1};
+         }},
+        {"parent's scale",
+         [](Shown& s) {
+             s.parent.scale = {0.5f, 0.5f};
+         }},
         {"parent's rotation", [](Shown& s) { s.parent.rotation = 90; }},
         {"sprite", [](Shown& s) { s.object.picture->sprite = "button"; }},
         {"bitmap", [](Shown& s) { s.object.picture->bitmap = std::make_shared<Bitmap>(); }},

@@ -24,7 +24,8 @@ TEST(ArtSheet, EveryNamedPictureDrawsIntoItsCell) {
         SceneObject& cell = scene.root().addChild(names[i]);
         const int column = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;
-        cell.position = {-540 + kCell * (static_cast<float>(column) + 0.5f), 960 - kCell * (static_cast<float>(row) + 0.5f)};
+        cell.position = {-540 + kCell * (static_cast<float>(column) + 0.5f),
+                         960 - kCell * (static_cast<float>(row) + 0.5f)};
         cell.size = {kCell - 8, kCell - 8};
         cell.picture = PictureComponent{names[i]};
         cell.picture->preserveAspect = true;
@@ -42,7 +43,8 @@ TEST(ArtSheet, EveryNamedPictureDrawsIntoItsCell) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int x = static_cast<int>(i) % kColumns * static_cast<int>(kCell);
         const int y = static_cast<int>(i) / kColumns * static_cast<int>(kCell);
-        const int drawn = png.count(x + 4, y + 4, x + 116, y + 116, [&](Color c) { return !testing::near(c, back, 6); });
+        const int drawn = png.count(x + 4, y + 4, x + 116, y + 116,
+                                    [&](Color c) { return !testing::near(c, back, 6); });
         EXPECT_GT(drawn, 40) << names[i];
     }
 }

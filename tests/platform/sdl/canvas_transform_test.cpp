@@ -35,7 +35,8 @@ TEST_P(CanvasTransformTest, FitsTheCanvasUniformlyAndCentresIt) {
 TEST_P(CanvasTransformTest, TapPositionsMapBackToTheWorldPointsDrawnThere) {
     const LetterboxCase& c = GetParam();
     const CanvasTransform transform(c.width, c.height);
-    for (const Vec2 world : {Vec2{0, 0}, Vec2{-540, -960}, Vec2{540, 960}, Vec2{-300, 812.5f}, Vec2{123, -456}}) {
+    for (const Vec2 world :
+         {Vec2{0, 0}, Vec2{-540, -960}, Vec2{540, 960}, Vec2{-300, 812.5f}, Vec2{123, -456}}) {
         const Vec2 back = transform.toWorld(transform.toPixels(world));
         EXPECT_NEAR(back.x, world.x, 1e-3f);
         EXPECT_NEAR(back.y, world.y, 1e-3f);
@@ -49,16 +50,18 @@ TEST_P(CanvasTransformTest, TapPositionsMapBackToTheWorldPointsDrawnThere) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, CanvasTransformTest,
-                         ::testing::Values(LetterboxCase{1080, 1920, 1, 0, 0},     // the canvas itself
-                                           LetterboxCase{540, 960, 0.5f, 0, 0},    // a phone-sized window
-                                           LetterboxCase{1000, 1000, 1000.0f / 1920, 500 - 1080 * (1000.0f / 1920) / 2, 0},
-                                           LetterboxCase{1920, 1080, 0.5625f, 960 - 303.75f, 0},  // landscape: side bars
-                                           LetterboxCase{1080, 2400, 1, 0, 240},  // a tall phone: bars above and below
-                                           LetterboxCase{2160, 3840, 2, 0, 0}),   // high-DPI
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, CanvasTransformTest,
+    ::testing::Values(LetterboxCase{1080, 1920, 1, 0, 0},   // the canvas itself
+                      LetterboxCase{540, 960, 0.5f, 0, 0},  // a phone-sized window
+                      LetterboxCase{1000, 1000, 1000.0f / 1920, 500 - 1080 * (1000.0f / 1920) / 2,
+                                    0},
+                      LetterboxCase{1920, 1080, 0.5625f, 960 - 303.75f, 0},  // landscape: side bars
+                      LetterboxCase{1080, 2400, 1, 0, 240},  // a tall phone: bars above and below
+                      LetterboxCase{2160, 3840, 2, 0, 0}),   // high-DPI
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 TEST(CanvasTransform, ADegenerateOutputStaysUsable) {
     const CanvasTransform transform(0, -5);

@@ -69,7 +69,8 @@ TEST(DesktopRunner, WhileTheNetworkIsBusyHeadlessFramesKeepRealPace) {
     loop.after(30, [&] { runner.quit(9); });
     EXPECT_EQ(runner.run(), 0) << "the 30 s timer fired before the network answered";
     network.join();
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LE(loop.realtime(), elapsed + 0.1);
 }
 
@@ -110,7 +111,9 @@ TEST(DesktopRunner, BitmapsOfBothFormatsAreDrawnAndABrokenOneIsSkipped) {
     // A bitmap whose pixels do not match its size shows the grey placeholder.
     const Color placeholder = png.at(840, 960);
     EXPECT_FALSE(testing::near(placeholder, Color::hex(0x0B1E3F), 20));
-    EXPECT_LE(std::max({placeholder.r, placeholder.g, placeholder.b}) - std::min({placeholder.r, placeholder.g, placeholder.b}), 40);
+    EXPECT_LE(std::max({placeholder.r, placeholder.g, placeholder.b}) -
+                  std::min({placeholder.r, placeholder.g, placeholder.b}),
+              40);
     // The same bitmap object is uploaded once; a dead one's texture is let go.
     EXPECT_TRUE(runner.saveScreenshot("again.png"));
     scene.root().find("Picture0")->picture->bitmap.reset();

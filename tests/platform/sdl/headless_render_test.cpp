@@ -9,10 +9,10 @@
 namespace ludo::platform::sdl {
 namespace {
 
+using testing::addPicture;
 using testing::freshDirectory;
 using testing::near;
 using testing::PngPixels;
-using testing::addPicture;
 namespace sprites = media::sprites;
 
 DesktopOptions headless(const std::filesystem::path& directory, int width = 0, int height = 0) {
@@ -25,7 +25,8 @@ DesktopOptions headless(const std::filesystem::path& directory, int width = 0, i
     return options;
 }
 
-SceneObject& addText(SceneObject& parent, std::string name, std::string text, Vec2 at, Vec2 size, Color color) {
+SceneObject& addText(SceneObject& parent, std::string name, std::string text, Vec2 at, Vec2 size,
+                     Color color) {
     SceneObject& object = parent.addChild(std::move(name));
     object.position = at;
     object.size = size;
@@ -76,7 +77,8 @@ class LetterboxRender : public ::testing::TestWithParam<OutputCase> {};
 TEST_P(LetterboxRender, TheCanvasCentreAndItsTextFollowTheOutputSize) {
     log::setLevel(log::Level::Error);
     const OutputCase output = GetParam();
-    const auto directory = freshDirectory("letterbox_" + std::to_string(output.width) + "x" + std::to_string(output.height));
+    const auto directory = freshDirectory("letterbox_" + std::to_string(output.width) + "x" +
+                                          std::to_string(output.height));
     MainLoop loop;
     Scene scene;
     SceneObject& square = addPicture(scene.root(), "Square", sprites::kWhite, {0, 0}, {200, 200});
@@ -92,25 +94,30 @@ TEST_P(LetterboxRender, TheCanvasCentreAndItsTextFollowTheOutputSize) {
 
     const CanvasTransform transform(output.width, output.height);
     const Vec2 centre = transform.toPixels({0, 0});
-    EXPECT_TRUE(near(png.at(static_cast<int>(centre.x), static_cast<int>(centre.y)), media::palette::kDanger, 8));
+    EXPECT_TRUE(near(png.at(static_cast<int>(centre.x), static_cast<int>(centre.y)),
+                     media::palette::kDanger, 8));
     const Vec2 outside = transform.toPixels({0, 300});
-    EXPECT_TRUE(near(png.at(static_cast<int>(outside.x), static_cast<int>(outside.y)), media::palette::kBackgroundTop, 8));
+    EXPECT_TRUE(near(png.at(static_cast<int>(outside.x), static_cast<int>(outside.y)),
+                     media::palette::kBackgroundTop, 8));
     // The label is drawn at the output's own size: gold pixels fill a share of its box
     // that does not depend on the scale.
     const Vec2 topLeft = transform.toPixels({-300, 660});
     const Vec2 bottomRight = transform.toPixels({300, 540});
-    const int gold = png.count(static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(bottomRight.x),
-                               static_cast<int>(bottomRight.y), [](Color c) { return near(c, media::palette::kGold, 40); });
-    const double boxPixels = static_cast<double>(bottomRight.x - topLeft.x) * (bottomRight.y - topLeft.y);
+    const int gold = png.count(static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                               static_cast<int>(bottomRight.x), static_cast<int>(bottomRight.y),
+                               [](Color c) { return near(c, media::palette::kGold, 40); });
+    const double boxPixels =
+        static_cast<double>(bottomRight.x - topLeft.x) * (bottomRight.y - topLeft.y);
     EXPECT_GT(gold / boxPixels, 0.05);
     EXPECT_LT(gold / boxPixels, 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, LetterboxRender,
-                         ::testing::Values(OutputCase{1080, 1920}, OutputCase{540, 960}, OutputCase{1000, 1000},
-                                           OutputCase{1600, 900}),
+                         ::testing::Values(OutputCase{1080, 1920}, OutputCase{540, 960},
+                                           OutputCase{1000, 1000}, OutputCase{1600, 900}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 TEST(HeadlessRender, ScrollListsClipTheirRowsAndFieldsShowPlaceholderOrText) {
@@ -123,13 +130,16 @@ TEST(HeadlessRender, ScrollListsClipTheirRowsAndFieldsShowPlaceholderOrText) {
     list.size = {600, 400};
     list.scrollList = ScrollListComponent{20, 0};
     for (int i = 0; i < 6; ++i) {
-        SceneObject& row = addPicture(list, "Row" + std::to_string(i), sprites::kWhite, {}, {600, 150});
+        SceneObject& row =
+            addPicture(list, "Row" + std::to_string(i), sprites::kWhite, {}, {600, 150});
         row.picture->tint = media::palette::kSuccess;
     }
     layoutScrollList(list);
-    SceneObject& empty = addPicture(scene.root(), "Empty", sprites::kInputField, {0, -300}, {600, 120});
+    SceneObject& empty =
+        addPicture(scene.root(), "Empty", sprites::kInputField, {0, -300}, {600, 120});
     empty.input = InputFieldComponent{"", "Enter mobile number"};
-    SceneObject& filled = addPicture(scene.root(), "Filled", sprites::kInputField, {0, -500}, {600, 120});
+    SceneObject& filled =
+        addPicture(scene.root(), "Filled", sprites::kInputField, {0, -500}, {600, 120});
     filled.input = InputFieldComponent{"secret", "Password", ContentKind::Password};
 
     DesktopRunner runner(loop, scene, headless(directory));
@@ -143,7 +153,9 @@ TEST(HeadlessRender, ScrollListsClipTheirRowsAndFieldsShowPlaceholderOrText) {
     EXPECT_GT(png.count(240, 460, 840, 860, green), 150000);
     EXPECT_EQ(png.count(0, 862, 1080, 1200, green), 0);
     // The placeholder is drawn in the secondary text colour; the password as white dots.
-    const auto secondary = [](Color c) { return near(c, media::palette::kTextSecondary, 60) && c.b > 150; };
+    const auto secondary = [](Color c) {
+        return near(c, media::palette::kTextSecondary, 60) && c.b > 150;
+    };
     EXPECT_GT(png.count(260, 1220, 820, 1300, secondary), 200);
     const auto white = [](Color c) { return near(c, Color::hex(0xFFFFFF), 30); };
     EXPECT_GT(png.count(260, 1420, 560, 1500, white), 100);

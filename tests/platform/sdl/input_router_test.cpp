@@ -36,8 +36,11 @@ struct Board {
 
     Board() {
         // Four corner buttons, a list in the middle and a field at the bottom.
-        for (const auto& [name, at] : std::vector<std::pair<std::string, Vec2>>{
-                 {"TopLeft", {-400, 820}}, {"TopRight", {400, 820}}, {"BottomLeft", {-400, -820}}, {"BottomRight", {400, -820}}}) {
+        for (const auto& [name, at] :
+             std::vector<std::pair<std::string, Vec2>>{{"TopLeft", {-400, 820}},
+                                                       {"TopRight", {400, 820}},
+                                                       {"BottomLeft", {-400, -820}},
+                                                       {"BottomRight", {400, -820}}}) {
             SceneObject& button = scene.root().addChild(name);
             button.position = at;
             button.size = {200, 200};
@@ -49,7 +52,8 @@ struct Board {
         for (int i = 0; i < 5; ++i) {
             SceneObject& row = list->addChild("Row" + std::to_string(i));
             row.size = {600, 200};
-            row.button = ButtonComponent{"row", [this, i] { pressed.push_back("Row" + std::to_string(i)); }};
+            row.button =
+                ButtonComponent{"row", [this, i] { pressed.push_back("Row" + std::to_string(i)); }};
         }
         layoutScrollList(*list);
         field = &scene.root().addChild("Field");
@@ -75,7 +79,8 @@ TEST_P(InputTaps, AClickInWindowPointsTapsTheButtonDrawnThere) {
     const CanvasTransform transform(c.outputWidth, c.outputHeight);
     const Vec2 ratio{c.pixelsPerPoint, c.pixelsPerPoint};
     for (const std::string name : {"TopLeft", "TopRight", "BottomLeft", "BottomRight"}) {
-        const Vec2 pixel = transform.toPixels(board.scene.root().find(name)->position + Vec2{60, -60});
+        const Vec2 pixel =
+            transform.toPixels(board.scene.root().find(name)->position + Vec2{60, -60});
         const int x = static_cast<int>(pixel.x / c.pixelsPerPoint);
         const int y = static_cast<int>(pixel.y / c.pixelsPerPoint);
         EXPECT_TRUE(input.handle(mouse(SDL_MOUSEBUTTONDOWN, x, y), transform, ratio));
@@ -87,11 +92,13 @@ TEST_P(InputTaps, AClickInWindowPointsTapsTheButtonDrawnThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, InputTaps,
-                         ::testing::Values(TapCase{540, 960, 1}, TapCase{1080, 1920, 2},  // high-DPI
+                         ::testing::Values(TapCase{540, 960, 1},
+                                           TapCase{1080, 1920, 2},  // high-DPI
                                            TapCase{1600, 900, 1}, TapCase{800, 1600, 1}),
                          [](const auto& info) {
-                             return std::to_string(info.param.outputWidth) + "x" + std::to_string(info.param.outputHeight) +
-                                    "_" + std::to_string(static_cast<int>(info.param.pixelsPerPoint));
+                             return std::to_string(info.param.outputWidth) + "x" +
+                                    std::to_string(info.param.outputHeight) + "_" +
+                                    std::to_string(static_cast<int>(info.param.pixelsPerPoint));
                          });
 
 TEST(InputRouter, ADragScrollsTheListInsteadOfTapping) {
@@ -132,8 +139,10 @@ TEST(InputRouter, KeysGoToTheBackHandlerAndTheFocusedField) {
     EXPECT_EQ(board.field->input->text, "") << "nothing has the focus yet";
 
     const Vec2 at = transform.toPixels(board.field->position);
-    input.handle(mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(at.x), static_cast<int>(at.y)), transform, {1, 1});
-    input.handle(mouse(SDL_MOUSEBUTTONUP, static_cast<int>(at.x), static_cast<int>(at.y)), transform, {1, 1});
+    input.handle(mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(at.x), static_cast<int>(at.y)),
+                 transform, {1, 1});
+    input.handle(mouse(SDL_MOUSEBUTTONUP, static_cast<int>(at.x), static_cast<int>(at.y)),
+                 transform, {1, 1});
     ASSERT_EQ(board.scene.focused(), board.field);
     input.handle(typed, transform, {1, 1});
     input.handle(typed, transform, {1, 1});

@@ -27,11 +27,14 @@ DesktopOptions headless() {
 // list of rows.
 struct Board {
     Scene scene;
-    SceneObject& background = addPicture(scene.root(), "Background", sprites::kBackground, {0, 0}, {1300, 2308});
+    SceneObject& background =
+        addPicture(scene.root(), "Background", sprites::kBackground, {0, 0}, {1300, 2308});
     SceneObject& panel = addPicture(scene.root(), "Panel", sprites::kPanel, {0, 500}, {800, 400});
     SceneObject& label = panel.addChild("Label");
-    SceneObject& token = addPicture(scene.root(), "Token", sprites::token(3, 0), {-200, -100}, {120, 120});
-    SceneObject& stretched = addPicture(scene.root(), "Stretched", sprites::token(1, 0), {250, -100}, {173, 191});
+    SceneObject& token =
+        addPicture(scene.root(), "Token", sprites::token(3, 0), {-200, -100}, {120, 120});
+    SceneObject& stretched =
+        addPicture(scene.root(), "Stretched", sprites::token(1, 0), {250, -100}, {173, 191});
     SceneObject& field = scene.root().addChild("Field");
     SceneObject& list = scene.root().addChild("List");
 
@@ -46,7 +49,8 @@ struct Board {
         list.size = {800, 200};
         list.scrollList = ScrollListComponent{};
         for (int i = 0; i < 4; ++i) {
-            SceneObject& row = addPicture(list, "Row" + std::to_string(i), sprites::kButtonPrimary, {}, {700, 90});
+            SceneObject& row =
+                addPicture(list, "Row" + std::to_string(i), sprites::kButtonPrimary, {}, {700, 90});
             row.text = TextComponent{"Row " + std::to_string(i), Color::hex(0x202020), false, 40};
         }
         layoutScrollList(list);
@@ -67,8 +71,14 @@ TEST(PartialRedraw, AnUnchangedSceneDrawsNothingAndEachChangeRedrawsAsAWholeFram
     const std::vector<std::pair<std::string, std::function<void(Board&)>>> changes = {
         {"token moved", [](Board& b) { b.token.position.x += 37.5f; }},
         {"token turned", [](Board& b) { b.token.rotation = 30; }},
-        {"token grown", [](Board& b) { b.token.scale = {1.3f, 1.3f}; }},
-        {"token over the panel", [](Board& b) { b.token.position = {300, 420}; }},
+        {"token grown",
+         [](Board& b) {
+             b.token.scale = {1.3f, 1.3f};
+         }},
+        {"token over the panel",
+         [](Board& b) {
+             b.token.position = {300, 420};
+         }},
         {"token under the panel", [](Board& b) { b.token.setOrder(-1); }},
         {"token above again", [](Board& b) { b.token.clearOrder(); }},
         {"label changed", [](Board& b) { b.label.text->text = "CPU_2's turn"; }},
@@ -77,13 +87,23 @@ TEST(PartialRedraw, AnUnchangedSceneDrawsNothingAndEachChangeRedrawsAsAWholeFram
         {"panel hidden", [](Board& b) { b.panel.setActive(false); }},
         {"panel shown", [](Board& b) { b.panel.setActive(true); }},
         {"field typed into", [](Board& b) { b.field.input->text = "98"; }},
-        {"list scrolled", [](Board& b) {
+        {"list scrolled",
+         [](Board& b) {
              b.list.scrollList->offset = 55;
              layoutScrollList(b.list);
          }},
-        {"object added", [](Board& b) { addPicture(b.scene.root(), "Star", sprites::kWhite, {100, 0}, {10, 10}); }},
-        {"object over a stretched token", [](Board& b) { b.scene.root().find("Star")->position = {262, -93}; }},
-        {"object off it again", [](Board& b) { b.scene.root().find("Star")->position = {330, 200}; }},
+        {"object added",
+         [](Board& b) {
+             addPicture(b.scene.root(), "Star", sprites::kWhite, {100, 0}, {10, 10});
+         }},
+        {"object over a stretched token",
+         [](Board& b) {
+             b.scene.root().find("Star")->position = {262, -93};
+         }},
+        {"object off it again",
+         [](Board& b) {
+             b.scene.root().find("Star")->position = {330, 200};
+         }},
         {"token destroyed", [](Board& b) { b.token.destroy(); }},
         {"background changed", [](Board& b) { b.background.picture->tint = Color::hex(0xC0C0C0); }},
     };
@@ -106,7 +126,8 @@ TEST(PartialRedraw, AFocusedFieldsCaretDrawsAFrameAtEachBlinkOnly) {
     ASSERT_TRUE(runner.ok()) << runner.error();
     board.scene.focus(&board.field);
     ASSERT_TRUE(runner.drawFrame());
-    const std::optional<double> blink = runner.renderer()->nextChangeIn(board.scene, loop.realtime());
+    const std::optional<double> blink =
+        runner.renderer()->nextChangeIn(board.scene, loop.realtime());
     ASSERT_TRUE(blink.has_value());
     loop.step(*blink / 2);
     EXPECT_FALSE(runner.drawFrame()) << "the caret has not blinked yet";

@@ -15,7 +15,7 @@ namespace ludo::platform::sdl::testing {
 
 // A PNG read back as RGBA pixels, for checks on what was drawn.
 class PngPixels {
-public:
+  public:
     explicit PngPixels(const std::filesystem::path& file) {
         if (SDL_Surface* loaded = IMG_Load(file.string().c_str())) {
             surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -41,7 +41,8 @@ public:
     int count(int x0, int y0, int x1, int y1, Match match) const {
         int n = 0;
         for (int y = std::max(0, y0); y < std::min(height(), y1); ++y) {
-            for (int x = std::max(0, x0); x < std::min(width(), x1); ++x) n += match(at(x, y)) ? 1 : 0;
+            for (int x = std::max(0, x0); x < std::min(width(), x1); ++x)
+                n += match(at(x, y)) ? 1 : 0;
         }
         return n;
     }
@@ -63,16 +64,18 @@ public:
         return squares / n - mean * mean;
     }
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
 };
 
 inline bool near(Color a, Color b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 // A child of `parent` showing a sprite over the given box.
-inline SceneObject& addPicture(SceneObject& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size) {
+inline SceneObject& addPicture(SceneObject& parent, std::string name, std::string_view sprite,
+                               Vec2 at, Vec2 size) {
     SceneObject& object = parent.addChild(std::move(name));
     object.position = at;
     object.size = size;

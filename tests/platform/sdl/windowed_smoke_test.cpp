@@ -16,7 +16,7 @@ namespace {
 
 // The X display for the test: the one set, else an Xvfb of the test's own.
 class VirtualDisplay {
-public:
+  public:
     VirtualDisplay() {
         if (const char* display = std::getenv("DISPLAY"); display && *display) {
             ready_ = true;
@@ -32,7 +32,7 @@ public:
     }
     bool ready() const { return ready_; }
 
-private:
+  private:
     std::unique_ptr<test::XvfbDisplay> xvfb_;
     bool ready_ = false;
 };
@@ -102,7 +102,8 @@ TEST(WindowedRun, OpensAWindowDrawsTakesAClickAndQuits) {
     const testing::PngPixels png(directory / "window.png");
     EXPECT_EQ(png.width(), runner.renderer()->transform().outputWidth());
     EXPECT_EQ(png.height(), runner.renderer()->transform().outputHeight());
-    EXPECT_TRUE(testing::near(png.at(png.width() / 2 - png.width() * 80 / 540, png.height() / 2), media::palette::kGold, 60));
+    EXPECT_TRUE(testing::near(png.at(png.width() / 2 - png.width() * 80 / 540, png.height() / 2),
+                              media::palette::kGold, 60));
     unsetenv("SDL_AUDIODRIVER");
 }
 

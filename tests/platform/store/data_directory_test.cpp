@@ -74,9 +74,9 @@ TEST(DataDirectory, IsReadableByTheOwnerOnlyWhenNewAndWhenAlreadyThere) {
         }
         const DataDirectory directory = userDataDirectory();
         ASSERT_TRUE(directory.error.empty()) << directory.error;
-        EXPECT_EQ(std::filesystem::status(directory.path).permissions() &
-                      std::filesystem::perms::mask,
-                  std::filesystem::perms::owner_all)
+        EXPECT_EQ(
+            std::filesystem::status(directory.path).permissions() & std::filesystem::perms::mask,
+            std::filesystem::perms::owner_all)
             << (alreadyThere ? "already there" : "new");
     }
 }

@@ -179,7 +179,8 @@ TEST_P(SqliteKeyValueStoreDamaged, IsMovedAsideAndAFreshStoreStarts) {
     } else {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((root / asideNames[0]).c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, "SELECT id FROM entries;", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "SELECT id FROM entries;", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
         sqlite3_close(db);
     }
     EXPECT_EQ(readFile(root / "notes.txt"), "the user's own file");
@@ -231,14 +232,13 @@ TEST(SqliteKeyValueStore, AnOpenStoreMadeByAnOlderClientBecomesPrivateAndKeepsIt
         ASSERT_NE(store, nullptr);
         store->setString("PlayerPersonalDetails", "{\"userId\":\"7\"}");
     }
-    const auto worldReadable = std::filesystem::perms::owner_read |
-                               std::filesystem::perms::owner_write |
-                               std::filesystem::perms::group_read | std::filesystem::perms::others_read;
-    std::filesystem::permissions(root, std::filesystem::perms::owner_all |
-                                           std::filesystem::perms::group_read |
-                                           std::filesystem::perms::group_exec |
-                                           std::filesystem::perms::others_read |
-                                           std::filesystem::perms::others_exec);
+    const auto worldReadable =
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+        std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+    std::filesystem::permissions(
+        root, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                  std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                  std::filesystem::perms::others_exec);
     for (const char* suffix : {"", "-wal", "-shm"}) {
         if (std::filesystem::exists(storeFile(root, suffix)))
             std::filesystem::permissions(storeFile(root, suffix), worldReadable);

@@ -6,12 +6,12 @@ namespace ludo::platform {
 
 // Test double: the network is there or not, as the test says.
 class FixedReachability final : public Reachability {
-public:
+  public:
     explicit FixedReachability(bool available = true) : available_(available) {}
     void setAvailable(bool available) { available_ = available; }
     bool isInternetAvailable() const override { return available_; }
 
-private:
+  private:
     bool available_;
 };
 

@@ -10,7 +10,9 @@ namespace ludo::platform {
 
 namespace {
 
-CURLM* asMulti(void* multi) { return static_cast<CURLM*>(multi); }
+CURLM* asMulti(void* multi) {
+    return static_cast<CURLM*>(multi);
+}
 
 bool globalInit() {
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -73,7 +75,8 @@ HttpClient::HttpClient(Options options) : options_(std::move(options)) {
 }
 
 HttpClient::~HttpClient() {
-    for (auto& [id, transfer] : transfers_) curl_multi_remove_handle(asMulti(multi_), transfer->easy);
+    for (auto& [id, transfer] : transfers_)
+        curl_multi_remove_handle(asMulti(multi_), transfer->easy);
     transfers_.clear();
     if (multi_) curl_multi_cleanup(asMulti(multi_));
 }
@@ -198,12 +201,15 @@ void HttpClient::poll() {
             curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
             curl_multi_remove_handle(asMulti(multi_), transfer->easy);
             if (transfer->replyTooLarge) {
-                response.error = "Reply larger than " + std::to_string(transfer->request.maxReplyBytes) + " bytes";
+                response.error = "Reply larger than " +
+                                 std::to_string(transfer->request.maxReplyBytes) + " bytes";
             } else if (code != CURLE_OK) {
-                response.error = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(code);
+                response.error =
+                    transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(code);
             } else if (response.status >= 400) {
-                response.error = response.statusLine.empty() ? "HTTP " + std::to_string(response.status)
-                                                             : response.statusLine;
+                response.error = response.statusLine.empty()
+                                     ? "HTTP " + std::to_string(response.status)
+                                     : response.statusLine;
             }
         }
         HttpCallback callback = std::move(transfer->callback);

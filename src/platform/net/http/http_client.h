@@ -15,7 +15,7 @@ namespace ludo::platform {
 // on other threads. Certificates and host names are always verified, against the system
 // store or against `Options::caFile`.
 class HttpClient final : public HttpTransport {
-public:
+  public:
     struct Options {
         // PEM file of the authorities to trust instead of the system store; empty = system.
         std::string caFile;
@@ -41,7 +41,7 @@ public:
 
     std::size_t pendingCount() const { return transfers_.size(); }
 
-private:
+  private:
     struct Transfer;
 
     // Starts the per-frame poll when a transfer goes out and ends it when none is left.

@@ -9,7 +9,7 @@ namespace ludo::platform {
 
 // An ordinary HTML form: text fields in order, sent url-encoded.
 class HttpForm {
-public:
+  public:
     struct Field {
         std::string name;
         std::string value;
@@ -26,7 +26,7 @@ public:
 
     static constexpr std::string_view kContentType = "application/x-www-form-urlencoded";
 
-private:
+  private:
     std::vector<Field> fields_;
 };
 

@@ -14,7 +14,7 @@ using HttpCallback = std::function<void(HttpResponse)>;
 // Sends requests and hands each outcome to its callback on the main thread, exactly once,
 // unless the request is cancelled first. Callbacks are never run inside `send`.
 class HttpTransport {
-public:
+  public:
     virtual ~HttpTransport() = default;
 
     virtual HttpRequestId send(HttpRequest request, HttpCallback callback) = 0;

@@ -10,11 +10,11 @@ namespace ludo::platform {
 // up loopback interface is enough: that is the route those servers are reached by, and
 // the sandbox set-up must keep working on a machine with no other network.
 class InterfaceReachability final : public Reachability {
-public:
+  public:
     explicit InterfaceReachability(bool loopbackServers) : loopbackServers_(loopbackServers) {}
     bool isInternetAvailable() const override;
 
-private:
+  private:
     bool loopbackServers_;
 };
 

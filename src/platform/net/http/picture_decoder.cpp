@@ -24,9 +24,13 @@ struct Size {
     unsigned height = 0;
 };
 
-unsigned byteAt(std::string_view bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
+unsigned byteAt(std::string_view bytes, std::size_t at) {
+    return static_cast<unsigned char>(bytes[at]);
+}
 
-unsigned bigEndian16(std::string_view bytes, std::size_t at) { return byteAt(bytes, at) << 8 | byteAt(bytes, at + 1); }
+unsigned bigEndian16(std::string_view bytes, std::size_t at) {
+    return byteAt(bytes, at) << 8 | byteAt(bytes, at + 1);
+}
 
 unsigned bigEndian32(std::string_view bytes, std::size_t at) {
     return bigEndian16(bytes, at) << 16 | bigEndian16(bytes, at + 2);
@@ -59,7 +63,8 @@ std::optional<Size> jpegSize(std::string_view bytes) {
             ++at;
             continue;
         }
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) return Size{bigEndian16(bytes, at + 7), bigEndian16(bytes, at + 5)};
         at += 2 + bigEndian16(bytes, at + 2);
     }
@@ -70,7 +75,8 @@ std::optional<Size> jpegSize(std::string_view bytes) {
 
 std::optional<Picture> PictureDecoder::decode(std::string_view bytes, std::string name) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
-    std::unique_ptr<SDL_RWops, RwDeleter> rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    std::unique_ptr<SDL_RWops, RwDeleter> rw(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!rw) return std::nullopt;
     // Only PNG and JPEG are accepted, and only at a size checked before decoding, so a
     // hostile file cannot make the decoder allocate without bound.
@@ -80,11 +86,14 @@ std::optional<Picture> PictureDecoder::decode(std::string_view bytes, std::strin
     } else if (IMG_isJPG(rw.get())) {
         size = jpegSize(bytes);
     }
-    const auto fits = [](unsigned side) { return side > 0 && side <= static_cast<unsigned>(kMaxSide); };
+    const auto fits = [](unsigned side) {
+        return side > 0 && side <= static_cast<unsigned>(kMaxSide);
+    };
     if (!size || !fits(size->width) || !fits(size->height)) return std::nullopt;
 
     SurfacePtr decoded(IMG_Load_RW(rw.get(), 0));
-    if (!decoded || decoded->w != static_cast<int>(size->width) || decoded->h != static_cast<int>(size->height)) {
+    if (!decoded || decoded->w != static_cast<int>(size->width) ||
+        decoded->h != static_cast<int>(size->height)) {
         return std::nullopt;
     }
     SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGB565, 0));

@@ -4,7 +4,7 @@ namespace ludo::platform {
 
 // Whether the device has any network at all. Requests check it before they start.
 class Reachability {
-public:
+  public:
     virtual ~Reachability() = default;
     virtual bool isInternetAvailable() const = 0;
 };

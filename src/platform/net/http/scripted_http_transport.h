@@ -8,7 +8,7 @@ namespace ludo::platform {
 
 // Test double: keeps every request it is given and answers only when the test says so.
 class ScriptedHttpTransport final : public HttpTransport {
-public:
+  public:
     struct Sent {
         HttpRequestId id = 0;
         HttpRequest request;
@@ -26,7 +26,7 @@ public:
 
     const std::vector<Sent>& sent() const { return sent_; }
 
-private:
+  private:
     std::vector<Sent> sent_;
 };
 

@@ -11,8 +11,8 @@ std::string encode(std::string_view text, bool spaceAsPlus) {
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-                                byte == '~';
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
+                                byte == '_' || byte == '~';
         if (unreserved) {
             out.push_back(c);
         } else if (byte == ' ' && spaceAsPlus) {
@@ -28,8 +28,12 @@ std::string encode(std::string_view text, bool spaceAsPlus) {
 
 }  // namespace
 
-std::string UrlEncoding::component(std::string_view text) { return encode(text, false); }
+std::string UrlEncoding::component(std::string_view text) {
+    return encode(text, false);
+}
 
-std::string UrlEncoding::formField(std::string_view text) { return encode(text, true); }
+std::string UrlEncoding::formField(std::string_view text) {
+    return encode(text, true);
+}
 
 }  // namespace ludo::platform

@@ -8,7 +8,7 @@ namespace ludo::platform {
 // Percent-encoding of outside text for addresses and forms: every byte other than
 // letters, digits and "-._~" becomes "%XX".
 class UrlEncoding {
-public:
+  public:
     // For a path segment or a query value: a space becomes "%20".
     static std::string component(std::string_view text);
     // For an "application/x-www-form-urlencoded" name or value: a space becomes "+".

@@ -12,7 +12,8 @@ std::string EngineIoPacket::encode() const {
 
 std::optional<EngineIoPacket> EngineIoPacket::decode(std::string_view frame) {
     if (frame.empty() || frame[0] < '0' || frame[0] > '6') return std::nullopt;
-    return EngineIoPacket{static_cast<EngineIoPacketType>(frame[0] - '0'), std::string(frame.substr(1))};
+    return EngineIoPacket{static_cast<EngineIoPacketType>(frame[0] - '0'),
+                          std::string(frame.substr(1))};
 }
 
 }  // namespace ludo::platform

@@ -6,7 +6,15 @@
 
 namespace ludo::platform {
 
-enum class EngineIoPacketType { Open = 0, Close = 1, Ping = 2, Pong = 3, Message = 4, Upgrade = 5, Noop = 6 };
+enum class EngineIoPacketType {
+    Open = 0,
+    Close = 1,
+    Ping = 2,
+    Pong = 3,
+    Message = 4,
+    Upgrade = 5,
+    Noop = 6
+};
 
 // One Engine.IO v4 packet. Over the WebSocket transport every text frame holds exactly
 // one packet: its type digit followed by its data.

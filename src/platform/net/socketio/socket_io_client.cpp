@@ -1,8 +1,7 @@
 #include "platform/net/socketio/socket_io_client.h"
 
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/log/log.h"
 #include "platform/net/socketio/socket_io_notice.h"
@@ -38,21 +37,31 @@ SocketIoClient::~SocketIoClient() {
     worker_->stop();
 }
 
-void SocketIoClient::onConnect(ConnectHandler handler) { shared_->onConnect = std::move(handler); }
-void SocketIoClient::onDisconnect(DisconnectHandler handler) { shared_->onDisconnect = std::move(handler); }
-void SocketIoClient::onError(ErrorHandler handler) { shared_->onError = std::move(handler); }
-void SocketIoClient::onEvent(EventHandler handler) { shared_->onEvent = std::move(handler); }
+void SocketIoClient::onConnect(ConnectHandler handler) {
+    shared_->onConnect = std::move(handler);
+}
+void SocketIoClient::onDisconnect(DisconnectHandler handler) {
+    shared_->onDisconnect = std::move(handler);
+}
+void SocketIoClient::onError(ErrorHandler handler) {
+    shared_->onError = std::move(handler);
+}
+void SocketIoClient::onEvent(EventHandler handler) {
+    shared_->onEvent = std::move(handler);
+}
 
 void SocketIoClient::open() {
     if (shared_->session != 0) return;
     const std::uint64_t id = ++lastSession_;
     shared_->session = id;
-    auto notify = [post = postToLoop_, weak = std::weak_ptr<Shared>(shared_), id](SocketIoNotice notice) {
+    auto notify = [post = postToLoop_, weak = std::weak_ptr<Shared>(shared_),
+                   id](SocketIoNotice notice) {
         post([weak, id, notice = std::move(notice)] {
             if (const auto shared = weak.lock()) deliver(shared, id, notice);
         });
     };
-    auto session = std::make_shared<SocketIoSession>(worker_->context(), options_, std::move(notify));
+    auto session =
+        std::make_shared<SocketIoSession>(worker_->context(), options_, std::move(notify));
     session_ = session;
     worker_->run([session = std::move(session)] { session->start(); });
 }
@@ -68,9 +77,13 @@ void SocketIoClient::close() {
     session_.reset();
 }
 
-bool SocketIoClient::isConnected() const { return shared_->connected; }
+bool SocketIoClient::isConnected() const {
+    return shared_->connected;
+}
 
-const std::string& SocketIoClient::socketId() const { return shared_->socketId; }
+const std::string& SocketIoClient::socketId() const {
+    return shared_->socketId;
+}
 
 void SocketIoClient::emit(const std::string& name, const nlohmann::ordered_json& argument) {
     if (shared_->session == 0) {
@@ -86,9 +99,12 @@ void SocketIoClient::emit(const std::string& name, const std::string& text) {
     emit(name, nlohmann::ordered_json(text));
 }
 
-void SocketIoClient::emit(const std::string& name, const char* text) { emit(name, std::string(text)); }
+void SocketIoClient::emit(const std::string& name, const char* text) {
+    emit(name, std::string(text));
+}
 
-void SocketIoClient::deliver(const std::shared_ptr<Shared>& shared, std::uint64_t session, SocketIoNotice notice) {
+void SocketIoClient::deliver(const std::shared_ptr<Shared>& shared, std::uint64_t session,
+                             SocketIoNotice notice) {
     if (shared->session != session) return;
     // Each handler is called through a copy, so that it may replace itself or destroy
     // the client while it runs.

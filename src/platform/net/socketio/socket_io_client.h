@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "platform/net/socketio/socket_io_options.h"
 
@@ -23,7 +22,7 @@ struct SocketIoNotice;
 // any moment, also from inside one of its own handlers; after `close()` or destruction
 // no handler of that connection runs any more.
 class SocketIoClient {
-public:
+  public:
     using Poster = std::function<void(std::function<void()>)>;
     using ConnectHandler = std::function<void()>;
     // Reasons: "io server disconnect", "transport close", "transport error",
@@ -31,7 +30,8 @@ public:
     using DisconnectHandler = std::function<void(const std::string& reason)>;
     using ErrorHandler = std::function<void(const std::string& message)>;
     // The event's whole argument list as a JSON array, members in the server's order.
-    using EventHandler = std::function<void(const std::string& name, const nlohmann::ordered_json& args)>;
+    using EventHandler =
+        std::function<void(const std::string& name, const nlohmann::ordered_json& args)>;
 
     SocketIoClient(SocketIoOptions options, Poster postToLoop);
     ~SocketIoClient();
@@ -62,10 +62,11 @@ public:
     void emit(const std::string& name, const std::string& text);
     void emit(const std::string& name, const char* text);
 
-private:
+  private:
     struct Shared;
 
-    static void deliver(const std::shared_ptr<Shared>& shared, std::uint64_t session, SocketIoNotice notice);
+    static void deliver(const std::shared_ptr<Shared>& shared, std::uint64_t session,
+                        SocketIoNotice notice);
 
     SocketIoOptions options_;
     Poster postToLoop_;

@@ -19,7 +19,8 @@ std::string lowerCase(std::string_view text) {
 // Spaces and control characters would break the request line, so the URL must not
 // carry any.
 bool printableWithoutSpaces(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c > 0x20 && c != 0x7f; });
+    return std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return c > 0x20 && c != 0x7f; });
 }
 
 bool isUnreserved(unsigned char c) {
@@ -43,26 +44,31 @@ std::string percentEncoded(std::string_view text) {
 }
 
 bool isTokenChar(unsigned char c) {
-    return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+    return std::isalnum(c) ||
+           std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 bool validHeader(const std::pair<std::string, std::string>& header) {
     const auto& [name, value] = header;
-    if (name.empty() || name.size() > kLongestHeaderPart || value.size() > kLongestHeaderPart) return false;
-    if (!std::all_of(name.begin(), name.end(), [](unsigned char c) { return isTokenChar(c); })) return false;
+    if (name.empty() || name.size() > kLongestHeaderPart || value.size() > kLongestHeaderPart)
+        return false;
+    if (!std::all_of(name.begin(), name.end(), [](unsigned char c) { return isTokenChar(c); }))
+        return false;
     return std::all_of(value.begin(), value.end(),
                        [](unsigned char c) { return c == '\t' || (c >= 0x20 && c != 0x7f); });
 }
 
 bool validPort(std::string_view port) {
     if (port.empty() || port.size() > 5) return false;
-    if (!std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); })) return false;
+    if (!std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return false;
     const int value = std::stoi(std::string(port));
     return value >= 1 && value <= 65535;
 }
 
 // Splits "host", "host:port", "[v6]" or "[v6]:port"; false for anything else.
-bool splitAuthority(std::string_view authority, std::string& host, std::string& port, bool& bracketed) {
+bool splitAuthority(std::string_view authority, std::string& host, std::string& port,
+                    bool& bracketed) {
     std::string_view portPart;
     bracketed = !authority.empty() && authority.front() == '[';
     if (bracketed) {
@@ -93,7 +99,8 @@ bool splitAuthority(std::string_view authority, std::string& host, std::string& 
 
 }  // namespace
 
-std::optional<SocketIoEndpoint> SocketIoEndpoint::fromOptions(const SocketIoOptions& options, std::string& error) {
+std::optional<SocketIoEndpoint> SocketIoEndpoint::fromOptions(const SocketIoOptions& options,
+                                                              std::string& error) {
     std::string_view url = options.url;
     const std::size_t schemeEnd = url.find("://");
     if (schemeEnd == std::string_view::npos || !printableWithoutSpaces(url)) {
@@ -113,7 +120,8 @@ std::optional<SocketIoEndpoint> SocketIoEndpoint::fromOptions(const SocketIoOpti
 
     const std::size_t authorityEnd = std::min(url.find('/'), url.find('?'));
     const std::string_view authority = url.substr(0, authorityEnd);
-    const std::string_view rest = authorityEnd == std::string_view::npos ? std::string_view() : url.substr(authorityEnd);
+    const std::string_view rest =
+        authorityEnd == std::string_view::npos ? std::string_view() : url.substr(authorityEnd);
     const std::string defaultPort = endpoint.secure ? "443" : "80";
     endpoint.port = defaultPort;
     bool bracketed = false;

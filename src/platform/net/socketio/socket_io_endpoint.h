@@ -23,7 +23,8 @@ struct SocketIoEndpoint {
     std::vector<std::pair<std::string, std::string>> headers;
 
     // Sets `error` and returns nothing for a URL or header that cannot be sent as is.
-    static std::optional<SocketIoEndpoint> fromOptions(const SocketIoOptions& options, std::string& error);
+    static std::optional<SocketIoEndpoint> fromOptions(const SocketIoOptions& options,
+                                                       std::string& error);
 };
 
 }  // namespace ludo::platform

@@ -3,7 +3,9 @@
 namespace ludo::platform {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool isBinary(SocketIoPacketType type) {
     return type == SocketIoPacketType::BinaryEvent || type == SocketIoPacketType::BinaryAck;
@@ -70,7 +72,8 @@ bool payloadFits(const SocketIoPacket& packet) {
 
 }  // namespace
 
-SocketIoPacket SocketIoPacket::event(const std::string& name, const nlohmann::ordered_json& argument) {
+SocketIoPacket SocketIoPacket::event(const std::string& name,
+                                     const nlohmann::ordered_json& argument) {
     SocketIoPacket packet;
     packet.payload = nlohmann::ordered_json::array({name, argument});
     return packet;
@@ -81,7 +84,8 @@ std::string SocketIoPacket::encode() const {
     if (isBinary(type)) text += std::to_string(attachments) + "-";
     if (nsp != "/") text += nsp + ",";
     if (ackId) text += std::to_string(*ackId);
-    if (payload) text += payload->dump(-1, ' ', true, nlohmann::ordered_json::error_handler_t::replace);
+    if (payload)
+        text += payload->dump(-1, ' ', true, nlohmann::ordered_json::error_handler_t::replace);
     return text;
 }
 

@@ -1,10 +1,9 @@
 #include "platform/net/socketio/socket_io_session.h"
 
-#include <utility>
-
 #include <boost/asio/error.hpp>
 #include <boost/asio/ssl/error.hpp>
 #include <boost/beast/websocket/error.hpp>
+#include <utility>
 
 #include "platform/net/socketio/engine_io_handshake.h"
 #include "platform/net/socketio/socket_io_endpoint.h"
@@ -66,9 +65,11 @@ void SocketIoSession::start() {
 
     connectTimer_.expires_after(options_.connectTimeout);
     connectTimer_.async_wait([self = shared_from_this()](const error_code& ec) {
-        if (!ec && self->opening()) self->fail("connect timeout", "transport error", Ending::Abrupt);
+        if (!ec && self->opening())
+            self->fail("connect timeout", "transport error", Ending::Abrupt);
     });
-    transport_->connect([self = shared_from_this()](const error_code& ec) { self->onTransportConnected(ec); });
+    transport_->connect(
+        [self = shared_from_this()](const error_code& ec) { self->onTransportConnected(ec); });
 }
 
 void SocketIoSession::send(const std::string& name, const nlohmann::ordered_json& argument) {
@@ -91,9 +92,10 @@ void SocketIoSession::onTransportConnected(const error_code& ec) {
 }
 
 void SocketIoSession::readNext() {
-    transport_->read([self = shared_from_this()](const error_code& ec, std::string frame, bool binary) {
-        self->onFrame(ec, frame, binary);
-    });
+    transport_->read(
+        [self = shared_from_this()](const error_code& ec, std::string frame, bool binary) {
+            self->onFrame(ec, frame, binary);
+        });
 }
 
 void SocketIoSession::onFrame(const error_code& ec, const std::string& frame, bool binary) {
@@ -111,7 +113,8 @@ void SocketIoSession::onReadError(const error_code& ec) {
     if (ec == boost::beast::websocket::error::message_too_big) {
         return fail("message exceeds the size limit", "transport error", Ending::Abrupt);
     }
-    if (opening()) return fail("connect failed: " + ec.message(), "transport error", Ending::Abrupt);
+    if (opening())
+        return fail("connect failed: " + ec.message(), "transport error", Ending::Abrupt);
     finish(closedByPeer(ec) ? "transport close" : "transport error", Ending::Abrupt);
 }
 
@@ -147,16 +150,22 @@ void SocketIoSession::onSocketIoMessage(const std::string& data) {
     if (packet->nsp != "/") return;
     switch (packet->type) {
         case SocketIoPacketType::Connect:
-            if (state_ == State::Joining) onConnectAccepted(packet->payload.value_or(nlohmann::ordered_json()));
+            if (state_ == State::Joining)
+                onConnectAccepted(packet->payload.value_or(nlohmann::ordered_json()));
             return;
         case SocketIoPacketType::ConnectError:
-            if (state_ == State::Joining) fail(connectErrorMessage(*packet->payload), "io server disconnect", Ending::Graceful);
+            if (state_ == State::Joining)
+                fail(connectErrorMessage(*packet->payload), "io server disconnect",
+                     Ending::Graceful);
             return;
         case SocketIoPacketType::Event: {
             if (state_ != State::Connected) return;
             const auto& payload = *packet->payload;
-            notify_({Kind::Event, payload[0].get<std::string>(), {},
-                     nlohmann::ordered_json(nlohmann::ordered_json::array_t(payload.begin() + 1, payload.end()))});
+            notify_({Kind::Event,
+                     payload[0].get<std::string>(),
+                     {},
+                     nlohmann::ordered_json(
+                         nlohmann::ordered_json::array_t(payload.begin() + 1, payload.end()))});
             return;
         }
         case SocketIoPacketType::Disconnect:
@@ -224,7 +233,9 @@ void SocketIoSession::writeNext() {
     });
 }
 
-void SocketIoSession::fault(const std::string& message) { fail(message, "parse error", Ending::Abrupt); }
+void SocketIoSession::fault(const std::string& message) {
+    fail(message, "parse error", Ending::Abrupt);
+}
 
 void SocketIoSession::fail(const std::string& message, const std::string& reason, Ending ending) {
     finish(reason, ending, message);

@@ -1,16 +1,15 @@
 #pragma once
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/system/error_code.hpp>
 #include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/system/error_code.hpp>
-#include <nlohmann/json.hpp>
 
 #include "platform/net/socketio/engine_io_packet.h"
 #include "platform/net/socketio/socket_io_notice.h"
@@ -24,7 +23,7 @@ namespace ludo::platform {
 // called there, and every outcome goes out through `notify`. It keeps itself alive
 // through its pending operations and is freed when the last of them ends.
 class SocketIoSession : public std::enable_shared_from_this<SocketIoSession> {
-public:
+  public:
     using Notify = std::function<void(SocketIoNotice)>;
 
     SocketIoSession(boost::asio::io_context& io, SocketIoOptions options, Notify notify);
@@ -40,7 +39,7 @@ public:
     // Says goodbye to the server and closes; reported as "io client disconnect".
     void close();
 
-private:
+  private:
     enum class State { Opening, Joining, Connected, Closing, Closed };
     enum class Ending { Graceful, Abrupt };
 

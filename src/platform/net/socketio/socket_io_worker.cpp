@@ -1,9 +1,8 @@
 #include "platform/net/socketio/socket_io_worker.h"
 
+#include <boost/asio/post.hpp>
 #include <exception>
 #include <string>
-
-#include <boost/asio/post.hpp>
 
 #include "platform/log/log.h"
 
@@ -23,9 +22,13 @@ SocketIoWorker::SocketIoWorker() : work_(boost::asio::make_work_guard(io_)) {
     });
 }
 
-SocketIoWorker::~SocketIoWorker() { stop(); }
+SocketIoWorker::~SocketIoWorker() {
+    stop();
+}
 
-void SocketIoWorker::run(std::function<void()> task) { boost::asio::post(io_, std::move(task)); }
+void SocketIoWorker::run(std::function<void()> task) {
+    boost::asio::post(io_, std::move(task));
+}
 
 void SocketIoWorker::stop() {
     work_.reset();

@@ -1,17 +1,16 @@
 #pragma once
 
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
 #include <functional>
 #include <optional>
 #include <thread>
-
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
 
 namespace ludo::platform {
 
 // The network thread of one client: runs an io_context until stopped.
 class SocketIoWorker {
-public:
+  public:
     SocketIoWorker();
     ~SocketIoWorker();
     SocketIoWorker(const SocketIoWorker&) = delete;
@@ -24,7 +23,7 @@ public:
     // from the network thread itself.
     void stop();
 
-private:
+  private:
     boost::asio::io_context io_;
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work_;
     std::thread thread_;

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <chrono>
-#include <memory>
-#include <string>
-#include <type_traits>
-
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <type_traits>
 
 #include "platform/net/socketio/web_socket_transport.h"
 
@@ -20,11 +19,12 @@ namespace ludo::platform {
 // `boost::beast::tcp_stream` or `boost::beast::ssl_stream<boost::beast::tcp_stream>`.
 template <class NextLayer>
 class WebSocketChannel final : public WebSocketTransport {
-public:
+  public:
     static constexpr bool kTls = !std::is_same_v<NextLayer, boost::beast::tcp_stream>;
 
     // `tls` is the verifying client context for wss and empty for plain connections.
-    WebSocketChannel(boost::asio::io_context& io, SocketIoEndpoint endpoint, const SocketIoOptions& options,
+    WebSocketChannel(boost::asio::io_context& io, SocketIoEndpoint endpoint,
+                     const SocketIoOptions& options,
                      std::unique_ptr<boost::asio::ssl::context> tls);
 
     void connect(Completion done) override;
@@ -33,7 +33,7 @@ public:
     void close(Completion done) override;
     void abort() override;
 
-private:
+  private:
     using Stream = boost::beast::websocket::stream<NextLayer>;
 
     static Stream makeStream(boost::asio::io_context& io, boost::asio::ssl::context* tls);

@@ -9,10 +9,13 @@ namespace ludo::platform {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 
-std::unique_ptr<WebSocketTransport> WebSocketTransport::create(asio::io_context& io, const SocketIoEndpoint& endpoint,
-                                                               const SocketIoOptions& options, std::string& error) {
+std::unique_ptr<WebSocketTransport> WebSocketTransport::create(asio::io_context& io,
+                                                               const SocketIoEndpoint& endpoint,
+                                                               const SocketIoOptions& options,
+                                                               std::string& error) {
     if (!endpoint.secure) {
-        return std::make_unique<WebSocketChannel<beast::tcp_stream>>(io, endpoint, options, nullptr);
+        return std::make_unique<WebSocketChannel<beast::tcp_stream>>(io, endpoint, options,
+                                                                     nullptr);
     }
     auto tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_client);
     SSL_CTX_set_min_proto_version(tls->native_handle(), TLS1_2_VERSION);
@@ -29,8 +32,8 @@ std::unique_ptr<WebSocketTransport> WebSocketTransport::create(asio::io_context&
         error = "cannot load the trusted certificates: " + ec.message();
         return nullptr;
     }
-    return std::make_unique<WebSocketChannel<beast::ssl_stream<beast::tcp_stream>>>(io, endpoint, options,
-                                                                                   std::move(tls));
+    return std::make_unique<WebSocketChannel<beast::ssl_stream<beast::tcp_stream>>>(
+        io, endpoint, options, std::move(tls));
 }
 
 }  // namespace ludo::platform

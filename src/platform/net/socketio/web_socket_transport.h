@@ -1,11 +1,10 @@
 #pragma once
 
+#include <boost/asio/io_context.hpp>
+#include <boost/system/error_code.hpp>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <boost/asio/io_context.hpp>
-#include <boost/system/error_code.hpp>
 
 #include "platform/net/socketio/socket_io_endpoint.h"
 #include "platform/net/socketio/socket_io_options.h"
@@ -16,9 +15,10 @@ namespace ludo::platform {
 // One read and one write may be outstanding at a time. Completion handlers keep their
 // owner alive; the transport itself must outlive every operation it started.
 class WebSocketTransport {
-public:
+  public:
     using Completion = std::function<void(const boost::system::error_code&)>;
-    using Reception = std::function<void(const boost::system::error_code&, std::string frame, bool binary)>;
+    using Reception =
+        std::function<void(const boost::system::error_code&, std::string frame, bool binary)>;
 
     virtual ~WebSocketTransport() = default;
 
@@ -33,8 +33,10 @@ public:
     virtual void abort() = 0;
 
     // Empty with `error` set when the TLS settings cannot be loaded.
-    static std::unique_ptr<WebSocketTransport> create(boost::asio::io_context& io, const SocketIoEndpoint& endpoint,
-                                                      const SocketIoOptions& options, std::string& error);
+    static std::unique_ptr<WebSocketTransport> create(boost::asio::io_context& io,
+                                                      const SocketIoEndpoint& endpoint,
+                                                      const SocketIoOptions& options,
+                                                      std::string& error);
 };
 
 }  // namespace ludo::platform

@@ -17,7 +17,8 @@ constexpr std::size_t cap = HttpRequest::kMaxAnswerBytes;
 std::string gzipped(const std::string& plain) {
     z_stream stream{};
     // 15 + 16: a gzip wrapper rather than zlib's own.
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
         return {};
     std::string packed(deflateBound(&stream, plain.size()), '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
@@ -54,8 +55,8 @@ struct Answer {
 // A body of 1.5 GB announced and sent in 64 KB pieces for as long as the client reads.
 Answer endlessAnswer() {
     static const std::string piece(64 * 1024, ' ');
-    return {head(1'500'000'000, false),
-            [](std::size_t) { return std::string_view(piece); }, cap, false, 0};
+    return {head(1'500'000'000, false), [](std::size_t) { return std::string_view(piece); }, cap,
+            false, 0};
 }
 
 // 64 MiB of spaces packed into some 64 KB: small on the wire, far over the limit decoded.
@@ -76,8 +77,7 @@ Answer gzipUnderTheCap() {
 // A picture download raises its own limit above the answers' one.
 Answer pictureOverTheAnswerCap() {
     const std::size_t size = 3 * cap;
-    return {head(size, false), once(std::string(size, 'p')), 4 * cap,
-            true, size};
+    return {head(size, false), once(std::string(size, 'p')), 4 * cap, true, size};
 }
 
 // Each answer is made only when its test runs: the bomb takes a moment to pack.
@@ -98,27 +98,27 @@ TEST_P(HttpClientAnswerCap, AnswersOverTheLimitFailAfterDecoding) {
     request.maxReplyBytes = answer.maxReplyBytes;
     std::optional<HttpResponse> reply;
     http.send(request, [&](HttpResponse r) { reply = std::move(r); });
-    ASSERT_TRUE(test::pumpUntil(loop, http, [&] { return reply.has_value(); }, 120));
+    ASSERT_TRUE(test::pumpUntil(
+        loop, http, [&] { return reply.has_value(); }, 120));
 
     if (answer.accepted) {
         EXPECT_TRUE(reply->ok()) << reply->error;
         EXPECT_EQ(reply->body.size(), answer.decodedSize);
     } else {
         EXPECT_FALSE(reply->ok());
-        EXPECT_EQ(reply->error, "Reply larger than " + std::to_string(answer.maxReplyBytes) + " bytes");
+        EXPECT_EQ(reply->error,
+                  "Reply larger than " + std::to_string(answer.maxReplyBytes) + " bytes");
         EXPECT_LE(reply->body.size(), answer.maxReplyBytes);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, HttpClientAnswerCap,
-                         ::testing::Values(Case{"Oversized", &endlessAnswer},
-                                           Case{"GzipBomb", &gzipBomb},
-                                           Case{"ExactlyAtTheCap", &exactlyAtTheCap},
-                                           Case{"GzipUnderTheCap", &gzipUnderTheCap},
-                                           Case{"PictureAboveTheAnswerCap", &pictureOverTheAnswerCap}),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, HttpClientAnswerCap,
+    ::testing::Values(Case{"Oversized", &endlessAnswer}, Case{"GzipBomb", &gzipBomb},
+                      Case{"ExactlyAtTheCap", &exactlyAtTheCap},
+                      Case{"GzipUnderTheCap", &gzipUnderTheCap},
+                      Case{"PictureAboveTheAnswerCap", &pictureOverTheAnswerCap}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(HttpRequest, EveryRequestHasTheAnswerLimitUnlessRaised) {
     EXPECT_EQ(HttpRequest{}.maxReplyBytes, std::size_t{1} << 20);

@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
+#include "platform/net/http/http_client.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/loop/main_loop.h"
-#include "platform/net/http/http_client.h"
 #include "platform/net/http/http_form.h"
 #include "support/network_pump.h"
 #include "support/sandbox_suite.h"
@@ -19,7 +18,7 @@ namespace {
 
 // The real client against a private sandbox on loopback.
 class HttpClientTest : public test::SandboxSuite {
-protected:
+  protected:
     std::string url(const char* server, const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(sandbox->port(server)) + path;
     }
@@ -28,7 +27,8 @@ protected:
     std::optional<HttpResponse> exchange(HttpRequest request) {
         std::optional<HttpResponse> reply;
         http.send(std::move(request), [&](HttpResponse r) { reply = std::move(r); });
-        test::pumpUntil(loop, http, [&] { return reply.has_value(); }, 60);
+        test::pumpUntil(
+            loop, http, [&] { return reply.has_value(); }, 60);
         return reply;
     }
 
@@ -44,7 +44,6 @@ protected:
     MainLoop loop;
     HttpClient http{HttpClient::Options{}};
 };
-
 
 TEST_F(HttpClientTest, GetsAPage) {
     HttpRequest request;
@@ -80,16 +79,18 @@ TEST_F(HttpClientTest, PollsOnTheLoopsFramesOnlyWhileATransferIsOut) {
 }
 
 TEST_F(HttpClientTest, PostsJsonAndFormsAndMultipartForms) {
-    const auto signUp = exchange(post(url("account", "/signUp"),
-                                      R"({"name":"Asha","mobile":"9000000101","referalCode":"","deviceId":"d1"})",
-                                      "application/json"));
+    const auto signUp =
+        exchange(post(url("account", "/signUp"),
+                      R"({"name":"Asha","mobile":"9000000101","referalCode":"","deviceId":"d1"})",
+                      "application/json"));
     ASSERT_TRUE(signUp && signUp->ok());
     const auto answer = nlohmann::json::parse(signUp->body);
     ASSERT_EQ(answer["status"], 1) << signUp->body;
     const std::string userId = answer["result"]["userId"].get<std::string>();
 
-    const auto count = exchange(post(url("account", "/referall_count"), HttpForm{{"userId", userId}}.encode(),
-                                     std::string(HttpForm::kContentType)));
+    const auto count =
+        exchange(post(url("account", "/referall_count"), HttpForm{{"userId", userId}}.encode(),
+                      std::string(HttpForm::kContentType)));
     ASSERT_TRUE(count && count->ok());
     EXPECT_EQ(nlohmann::json::parse(count->body)["success"], 1) << count->body;
 
@@ -184,13 +185,16 @@ TEST_F(HttpClientTest, CallbacksMaySendAndCancelOtherRequests) {
         http.send(page, [&](HttpResponse) { order.push_back("third"); });
     });
     second = http.send(page, [&](HttpResponse) { order.push_back("second"); });
-    test::pumpUntil(loop, http, [&] { return order.size() >= 2 || (order.size() == 1 && order[0] == "second"); }, 60);
+    test::pumpUntil(
+        loop, http,
+        [&] { return order.size() >= 2 || (order.size() == 1 && order[0] == "second"); }, 60);
     ASSERT_FALSE(order.empty());
     if (order[0] == "first") {
         EXPECT_EQ(order, (std::vector<std::string>{"first", "third"}));
     } else {
         // The second request happened to finish first; the first then cancels nothing.
-        test::pumpUntil(loop, http, [&] { return order.size() == 3; }, 60);
+        test::pumpUntil(
+            loop, http, [&] { return order.size() == 3; }, 60);
         EXPECT_EQ(order, (std::vector<std::string>{"second", "first", "third"}));
     }
 }
@@ -206,7 +210,8 @@ TEST(HttpClientTls, VerifiesCertificatesAgainstTheGivenAuthority) {
         HttpRequest request;
         request.url = "https://" + host + ":" + std::to_string(sandbox.port("web")) + "/";
         http.send(request, [&](HttpResponse r) { reply = std::move(r); });
-        test::pumpUntil(loop, http, [&] { return reply.has_value(); }, 60);
+        test::pumpUntil(
+            loop, http, [&] { return reply.has_value(); }, 60);
         return reply.value_or(HttpResponse{0, "", "", "no answer"});
     };
 

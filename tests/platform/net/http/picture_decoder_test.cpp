@@ -1,19 +1,19 @@
-#include <gtest/gtest.h>
+#include "platform/net/http/picture_decoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-#include "platform/net/http/picture_decoder.h"
 
 namespace ludo::platform {
 namespace {
 
 // Encodes a picture whose left half is pure red and right half pure blue.
 std::string encodedPicture(int width, int height, bool jpeg) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Rect left{0, 0, width / 2, height};
     SDL_Rect right{width / 2, 0, width - width / 2, height};
     SDL_FillRect(surface, &left, SDL_MapRGB(surface->format, 255, 0, 0));
@@ -72,7 +72,9 @@ TEST_P(PictureDecoderFormats, DecodesToRgb565AtFullSize) {
     EXPECT_EQ(picture->pivotX, 0.5f);
     EXPECT_EQ(picture->pivotY, 0.5f);
     // Away from the edge, where JPEG keeps the colours exact enough for 5-6-5.
-    const auto at = [&](int x, int y) { return picture->pixels[static_cast<std::size_t>(y) * 64 + x]; };
+    const auto at = [&](int x, int y) {
+        return picture->pixels[static_cast<std::size_t>(y) * 64 + x];
+    };
     const auto near = [](std::uint16_t got, std::uint16_t want) {
         const int dr = ((got >> 11) & 31) - ((want >> 11) & 31);
         const int dg = ((got >> 5) & 63) - ((want >> 5) & 63);
@@ -90,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, PictureDecoderFormats,
 TEST(PictureDecoder, PngPixelsAreExact) {
     const auto picture = PictureDecoder::decode(encodedPicture(4, 2, false), "p");
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->pixels, (std::vector<std::uint16_t>{kRed565, kRed565, kBlue565, kBlue565, kRed565, kRed565,
-                                                           kBlue565, kBlue565}));
+    EXPECT_EQ(picture->pixels, (std::vector<std::uint16_t>{kRed565, kRed565, kBlue565, kBlue565,
+                                                           kRed565, kRed565, kBlue565, kBlue565}));
 }
 
 TEST(PictureDecoder, AnythingButAWholePngOrJpegGivesNoPicture) {
@@ -118,7 +120,8 @@ TEST(PictureDecoder, AnythingButAWholePngOrJpegGivesNoPicture) {
         hugePng,
         bmp,
     };
-    for (const auto& bytes : cases) EXPECT_FALSE(PictureDecoder::decode(bytes, "x")) << bytes.size();
+    for (const auto& bytes : cases)
+        EXPECT_FALSE(PictureDecoder::decode(bytes, "x")) << bytes.size();
 }
 
 // SDL_image's PNG reader ignores short reads; a file cut inside any chunk used to keep
@@ -151,7 +154,8 @@ TEST_P(PictureDecoderSideCap, RefusesPicturesBeyondTheCap) {
         ASSERT_FALSE(bytes.empty());
         const auto picture = PictureDecoder::decode(bytes, "avatar");
         EXPECT_EQ(picture.has_value(), side.decodes) << (jpeg ? "jpeg" : "png");
-        if (picture) EXPECT_EQ(picture->pixels.size(), static_cast<std::size_t>(side.width) * side.height);
+        if (picture)
+            EXPECT_EQ(picture->pixels.size(), static_cast<std::size_t>(side.width) * side.height);
     }
 }
 

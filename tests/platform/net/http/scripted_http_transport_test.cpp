@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/net/http/scripted_http_transport.h"
+
+#include <gtest/gtest.h>
 
 namespace ludo::platform {
 namespace {

@@ -1,7 +1,8 @@
+#include "platform/net/http/url_encoding.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/net/http/http_form.h"
-#include "platform/net/http/url_encoding.h"
 
 namespace ludo::platform {
 namespace {
@@ -22,9 +23,11 @@ TEST_P(UrlEncodingTable, EncodesEveryByteButTheUnreservedOnes) {
 INSTANTIATE_TEST_SUITE_P(
     Table, UrlEncodingTable,
     ::testing::Values(EncodingCase{"", "", ""}, EncodingCase{"Az09-._~", "Az09-._~", "Az09-._~"},
-                      EncodingCase{"a b", "a%20b", "a+b"}, EncodingCase{"a+b&c=d", "a%2Bb%26c%3Dd", "a%2Bb%26c%3Dd"},
+                      EncodingCase{"a b", "a%20b", "a+b"},
+                      EncodingCase{"a+b&c=d", "a%2Bb%26c%3Dd", "a%2Bb%26c%3Dd"},
                       EncodingCase{"../x/?#", "..%2Fx%2F%3F%23", "..%2Fx%2F%3F%23"},
-                      EncodingCase{"\xC3\xA9", "%C3%A9", "%C3%A9"}, EncodingCase{std::string("\0\n", 2), "%00%0A", "%00%0A"}));
+                      EncodingCase{"\xC3\xA9", "%C3%A9", "%C3%A9"},
+                      EncodingCase{std::string("\0\n", 2), "%00%0A", "%00%0A"}));
 
 TEST(HttpForm, JoinsFieldsInOrder) {
     HttpForm form{{"userId", "12"}, {"name", "Ravi Kumar"}};

@@ -12,7 +12,7 @@ namespace ludo::platform {
 // A program started by a test. Its standard input is a pipe that closes when the
 // process object goes away; its standard output is a pipe read line by line.
 class ChildProcess {
-public:
+  public:
     // Looks `argv[0]` up on PATH; empty if it cannot be started.
     static std::optional<ChildProcess> start(const std::vector<std::string>& argv);
     // Runs `argv` to its end with its output discarded; true if it exited with 0.
@@ -27,7 +27,7 @@ public:
     // SIGKILL, then waits for the process to end.
     void kill();
 
-private:
+  private:
     ChildProcess(pid_t pid, int input, int output) : pid_(pid), input_(input), output_(output) {}
 
     pid_t pid_ = -1;

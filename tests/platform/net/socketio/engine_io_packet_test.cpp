@@ -16,7 +16,8 @@ struct FrameCase {
 
 TEST(EngineIoPacket, DecodesEveryTypeAndEncodesBackToTheSameFrame) {
     const std::vector<FrameCase> cases = {
-        {R"(0{"sid":"a","pingInterval":300})", EngineIoPacketType::Open, R"({"sid":"a","pingInterval":300})"},
+        {R"(0{"sid":"a","pingInterval":300})", EngineIoPacketType::Open,
+         R"({"sid":"a","pingInterval":300})"},
         {"1", EngineIoPacketType::Close, ""},
         {"2", EngineIoPacketType::Ping, ""},
         {"2probe", EngineIoPacketType::Ping, "probe"},
@@ -37,7 +38,8 @@ TEST(EngineIoPacket, DecodesEveryTypeAndEncodesBackToTheSameFrame) {
 }
 
 TEST(EngineIoPacket, RefusesFramesWithoutAKnownTypeDigit) {
-    for (const std::string& frame : std::vector<std::string>{"", "7", "9", "x", "b4AAAA", "-1", " 4", std::string("\0", 1)}) {
+    for (const std::string& frame :
+         std::vector<std::string>{"", "7", "9", "x", "b4AAAA", "-1", " 4", std::string("\0", 1)}) {
         SCOPED_TRACE(frame);
         EXPECT_FALSE(EngineIoPacket::decode(frame).has_value());
     }

@@ -4,7 +4,7 @@ namespace ludo::platform {
 
 // A loopback TCP port whose connections the kernel completes but nobody ever answers.
 class MuteListener {
-public:
+  public:
     MuteListener();
     ~MuteListener();
     MuteListener(const MuteListener&) = delete;
@@ -13,7 +13,7 @@ public:
     // 0 if the port could not be opened.
     int port() const { return port_; }
 
-private:
+  private:
     int fd_ = -1;
     int port_ = 0;
 };

@@ -7,7 +7,8 @@
 namespace ludo::platform {
 
 std::unique_ptr<SioTestServer> SioTestServer::start(const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv = {"node", LUDO_SOURCE_ROOT "/tests/fixtures/sio/server.js", "--exit-with-stdin"};
+    std::vector<std::string> argv = {"node", LUDO_SOURCE_ROOT "/tests/fixtures/sio/server.js",
+                                     "--exit-with-stdin"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     auto process = ChildProcess::start(argv);
     if (!process) return nullptr;
@@ -16,7 +17,8 @@ std::unique_ptr<SioTestServer> SioTestServer::start(const std::vector<std::strin
     if (!line || !line->starts_with(kPrefix)) return nullptr;
     int port = 0;
     const char* digits = line->data() + kPrefix.size();
-    if (std::from_chars(digits, line->data() + line->size(), port).ec != std::errc() || port <= 0) return nullptr;
+    if (std::from_chars(digits, line->data() + line->size(), port).ec != std::errc() || port <= 0)
+        return nullptr;
     return std::unique_ptr<SioTestServer>(new SioTestServer(std::move(*process), port));
 }
 

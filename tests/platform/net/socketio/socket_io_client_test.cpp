@@ -22,10 +22,11 @@ using nlohmann::ordered_json;
 const std::vector<std::string> kFastHeartbeat = {"--ping", "300,200"};
 
 class SocketIoClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ludo::log::setLevel(ludo::log::Level::Off); }
 
-    std::unique_ptr<SocketIoClient> makeClient(const std::string& url, SocketIoOptions options = {}) {
+    std::unique_ptr<SocketIoClient> makeClient(const std::string& url,
+                                               SocketIoOptions options = {}) {
         options.url = url;
         return std::make_unique<SocketIoClient>(std::move(options), pump.poster());
     }
@@ -35,7 +36,8 @@ protected:
         const int before = recorder.connects;
         const std::size_t errorsBefore = recorder.errors.size();
         client.open();
-        pump.runUntil([&] { return recorder.connects > before || recorder.errors.size() > errorsBefore; });
+        pump.runUntil(
+            [&] { return recorder.connects > before || recorder.errors.size() > errorsBefore; });
         return recorder.connects > before;
     }
 
@@ -92,11 +94,16 @@ TEST_F(SocketIoClientTest, EchoesJsonAndTextArgumentsInOrderIncludingOnesSentWhi
     auto client = makeClient(server->url());
     ClientRecorder recorder(*client);
     const std::vector<ordered_json> arguments = {
-        ordered_json{{"userId", "42"}, {"tableId", "T-1"}, {"players", "2"}, {"name", "\xE0\xA4\xB0\xE0\xA4\xB5\xE0\xA4\xBF"},
-                     {"tokens", {0, 12, 57}}, {"remainingTable", nullptr}},
+        ordered_json{{"userId", "42"},
+                     {"tableId", "T-1"},
+                     {"players", "2"},
+                     {"name", "\xE0\xA4\xB0\xE0\xA4\xB5\xE0\xA4\xBF"},
+                     {"tokens", {0, 12, 57}},
+                     {"remainingTable", nullptr}},
         "plain text",
         "",
-        "\xE2\x82\xB9" "50 bonus",
+        "\xE2\x82\xB9"
+        "50 bonus",
         42,
         ordered_json::array({1, "a", nullptr, 2.5}),
         true,
@@ -107,7 +114,9 @@ TEST_F(SocketIoClientTest, EchoesJsonAndTextArgumentsInOrderIncludingOnesSentWhi
     ASSERT_TRUE(pump.runUntil([&] { return recorder.connects == 1; }));
     client->emit("echo", std::string("plain text"));
     client->emit("echo", "");
-    client->emit("echo", "\xE2\x82\xB9" "50 bonus");
+    client->emit("echo",
+                 "\xE2\x82\xB9"
+                 "50 bonus");
     for (std::size_t i = 4; i < arguments.size(); ++i) client->emit("echo", arguments[i]);
 
     ASSERT_TRUE(waitForEvents(recorder, "echo", arguments.size()));
@@ -137,7 +146,8 @@ TEST_F(SocketIoClientTest, AnswersEveryPingAndStaysConnectedOverSeveralIntervals
     ASSERT_TRUE(connect(*client, recorder));
 
     // The server drops a client whose pong is 200 ms late; four pongs span four intervals.
-    ASSERT_TRUE(pump.runUntil([&] { return recorder.argsOf("pong-seen").size() >= 4 || !recorder.disconnects.empty(); }));
+    ASSERT_TRUE(pump.runUntil(
+        [&] { return recorder.argsOf("pong-seen").size() >= 4 || !recorder.disconnects.empty(); }));
     ASSERT_TRUE(recorder.disconnects.empty()) << recorder.disconnects[0];
     EXPECT_EQ(recorder.argsOf("pong-seen")[3], ordered_json::array({4}));
     EXPECT_TRUE(client->isConnected());
@@ -309,7 +319,8 @@ TEST_F(SocketIoClientTest, TheClientMayBeDestroyedInsideAnyOfItsHandlers) {
     ASSERT_TRUE(connect(*observer, watched));
 
     enum class Moment { Connect, Event, Error, Disconnect };
-    for (const Moment moment : {Moment::Connect, Moment::Event, Moment::Error, Moment::Disconnect}) {
+    for (const Moment moment :
+         {Moment::Connect, Moment::Event, Moment::Error, Moment::Disconnect}) {
         SCOPED_TRACE(static_cast<int>(moment));
         auto client = makeClient(server->url());
         std::string id;
@@ -373,7 +384,8 @@ TEST_F(SocketIoClientTest, SecureConnectionsNeedATrustedCertificateForTheHost) {
             EXPECT_EQ(recorder.argsOf("echo")[0], ordered_json::array({"over tls"}));
         } else {
             ASSERT_EQ(recorder.errors.size(), 1u);
-            EXPECT_NE(recorder.errors[0].find("certificate verify failed"), std::string::npos) << recorder.errors[0];
+            EXPECT_NE(recorder.errors[0].find("certificate verify failed"), std::string::npos)
+                << recorder.errors[0];
         }
     }
 
@@ -383,7 +395,8 @@ TEST_F(SocketIoClientTest, SecureConnectionsNeedATrustedCertificateForTheHost) {
     ClientRecorder recorder(*client);
     EXPECT_FALSE(connect(*client, recorder));
     ASSERT_EQ(recorder.errors.size(), 1u);
-    EXPECT_TRUE(recorder.errors[0].starts_with("cannot load the trusted certificates")) << recorder.errors[0];
+    EXPECT_TRUE(recorder.errors[0].starts_with("cannot load the trusted certificates"))
+        << recorder.errors[0];
 }
 
 }  // namespace

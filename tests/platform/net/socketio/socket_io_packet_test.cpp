@@ -22,29 +22,60 @@ struct PacketCase {
     std::string encoded = {};            // when encoding gives other text than `text`
 };
 
-std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 
 TEST(SocketIoPacket, DecodesEveryPacketShapeAndEncodesItBack) {
     const std::vector<PacketCase> cases = {
         {"0", Type::Connect, "/", {}, 0, {}},
-        {R"(0{"sid":"oSO0OpakmV4DbPcKAAAB"})", Type::Connect, "/", {}, 0, R"({"sid":"oSO0OpakmV4DbPcKAAAB"})"},
+        {R"(0{"sid":"oSO0OpakmV4DbPcKAAAB"})",
+         Type::Connect,
+         "/",
+         {},
+         0,
+         R"({"sid":"oSO0OpakmV4DbPcKAAAB"})"},
         {R"(0/admin,{"token":"t"})", Type::Connect, "/admin", {}, 0, R"({"token":"t"})"},
         {"1", Type::Disconnect, "/", {}, 0, {}},
         {"1/admin,", Type::Disconnect, "/admin", {}, 0, {}},
-        {R"(2["playerObject",{"isStart":1}])", Type::Event, "/", {}, 0, R"(["playerObject",{"isStart":1}])"},
-        {R"(2["multi",1,"two",{"three":3},[4]])", Type::Event, "/", {}, 0, R"(["multi",1,"two",{"three":3},[4]])"},
+        {R"(2["playerObject",{"isStart":1}])",
+         Type::Event,
+         "/",
+         {},
+         0,
+         R"(["playerObject",{"isStart":1}])"},
+        {R"(2["multi",1,"two",{"three":3},[4]])",
+         Type::Event,
+         "/",
+         {},
+         0,
+         R"(["multi",1,"two",{"three":3},[4]])"},
         {R"(2["leftFromTable",""])", Type::Event, "/", {}, 0, R"(["leftFromTable",""])"},
         {R"(213["ask",{"a":1}])", Type::Event, "/", 13, 0, R"(["ask",{"a":1}])"},
         {R"(2/admin,456["x"])", Type::Event, "/admin", 456, 0, R"(["x"])"},
         {R"(313[])", Type::Ack, "/", 13, 0, "[]"},
         {R"(3/admin,13["ok"])", Type::Ack, "/admin", 13, 0, R"(["ok"])"},
-        {R"(4{"message":"not allowed"})", Type::ConnectError, "/", {}, 0, R"({"message":"not allowed"})"},
+        {R"(4{"message":"not allowed"})",
+         Type::ConnectError,
+         "/",
+         {},
+         0,
+         R"({"message":"not allowed"})"},
         {R"(4"not allowed")", Type::ConnectError, "/", {}, 0, R"("not allowed")"},
-        {R"(51-["bin",{"_placeholder":true,"num":0}])", Type::BinaryEvent, "/", {}, 1,
+        {R"(51-["bin",{"_placeholder":true,"num":0}])",
+         Type::BinaryEvent,
+         "/",
+         {},
+         1,
          R"(["bin",{"_placeholder":true,"num":0}])"},
         {R"(62-/admin,9[{"_placeholder":true,"num":0}])", Type::BinaryAck, "/admin", 9, 2,
          R"([{"_placeholder":true,"num":0}])"},
-        {"2[\"chat\",\"na\xC3\xAFve \\\" [ {\"]", Type::Event, "/", {}, 0, "[\"chat\",\"na\xC3\xAFve \\\" [ {\"]",
+        {"2[\"chat\",\"na\xC3\xAFve \\\" [ {\"]",
+         Type::Event,
+         "/",
+         {},
+         0,
+         "[\"chat\",\"na\xC3\xAFve \\\" [ {\"]",
          "2[\"chat\",\"na\\u00efve \\\" [ {\"]"},
         {R"(2["order",{"z":1,"a":2}])", Type::Event, "/", {}, 0, R"(["order",{"z":1,"a":2}])"},
     };
@@ -70,23 +101,23 @@ TEST(SocketIoPacket, RefusesMalformedAndMisshapenPackets) {
         "7",
         "x",
         "/admin,2[\"x\"]",
-        "2",                             // an event needs its array
+        "2",  // an event needs its array
         "2{}",
         "2[]",
-        "2[1]",                          // the name must be a string
+        "2[1]",  // the name must be a string
         "2[\"unterminated\"",
         "2[\"a\"] trailing",
         "2\"just text\"",
-        "0[]",                           // connect data is an object
+        "0[]",  // connect data is an object
         "0\"text\"",
-        "1{}",                           // disconnect carries nothing
-        "4",                             // an error says what went wrong
+        "1{}",  // disconnect carries nothing
+        "4",    // an error says what went wrong
         "4[1]",
         "3[\"no ack id\"]",
-        "5[\"bin\"]",                    // binary packets count their attachments
+        "5[\"bin\"]",  // binary packets count their attachments
         "5x-[\"bin\"]",
         "51[\"bin\"]",
-        "21234567890123456789[\"x\"]",   // ack id beyond 18 digits
+        "21234567890123456789[\"x\"]",  // ack id beyond 18 digits
         "2[\"x\",\xFF]",
         "2[\"deep\"," + nested(SocketIoPacket::kMaxNesting) + "]",
     };
@@ -99,7 +130,8 @@ TEST(SocketIoPacket, RefusesMalformedAndMisshapenPackets) {
 TEST(SocketIoPacket, AcceptsNestingUpToTheLimitAndBracketsInsideStrings) {
     const std::string deepest = "2[\"deep\"," + nested(SocketIoPacket::kMaxNesting - 1) + "]";
     EXPECT_TRUE(SocketIoPacket::decode(deepest).has_value());
-    const std::string brackets = "2[\"text\",\"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"]";
+    const std::string brackets =
+        "2[\"text\",\"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"]";
     EXPECT_TRUE(SocketIoPacket::decode(brackets).has_value());
 }
 
@@ -112,7 +144,8 @@ TEST(SocketIoPacket, EncodesEventsWithOneArgument) {
     withAck.nsp = "/admin";
     withAck.ackId = 7;
     const std::vector<EncodeCase> cases = {
-        {SocketIoPacket::event("joinRoom", ordered_json{{"userId", "42"}, {"players", "2"}, {"isFree", "No"}}),
+        {SocketIoPacket::event("joinRoom",
+                               ordered_json{{"userId", "42"}, {"players", "2"}, {"isFree", "No"}}),
          R"(2["joinRoom",{"userId":"42","players":"2","isFree":"No"}])"},
         {SocketIoPacket::event("leftFromTable", ""), R"(2["leftFromTable",""])"},
         {SocketIoPacket::event("note", "line\n\"quoted\" \xC3\xA9 \xE2\x82\xB9"),
@@ -127,7 +160,9 @@ TEST(SocketIoPacket, EncodesEventsWithOneArgument) {
 }
 
 TEST(SocketIoPacket, WritesTextThatIsNotUtf8WithReplacementCharacters) {
-    const auto text = SocketIoPacket::event("bad", std::string("a\xFF" "b")).encode();
+    const auto text = SocketIoPacket::event("bad", std::string("a\xFF"
+                                                               "b"))
+                          .encode();
     EXPECT_EQ(text, R"(2["bad","a\ufffdb"])");
 }
 

@@ -11,7 +11,7 @@ namespace ludo::platform {
 // afterwards: a test authority, a server certificate it signed for 127.0.0.1 and
 // localhost, one it signed for another host, and a self-signed one for localhost.
 class TestCertificates {
-public:
+  public:
     struct KeyPair {
         std::string key;
         std::string cert;
@@ -25,11 +25,12 @@ public:
     const KeyPair& otherHost() const { return otherHost_; }
     const KeyPair& selfSigned() const { return selfSigned_; }
 
-private:
+  private:
     TestCertificates() = default;
     std::string file(const std::string& name) const { return (directory_.path() / name).string(); }
     bool generate();
-    bool issue(const std::string& name, const std::string& commonName, const std::string& extensions, KeyPair& pair);
+    bool issue(const std::string& name, const std::string& commonName,
+               const std::string& extensions, KeyPair& pair);
 
     testing::TempDirectory directory_;
     std::string config_;
