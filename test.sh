@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds once with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test in that build, then builds the tests of
-# the code that crosses threads under ThreadSanitizer and runs them. Prints the time of
-# each stage. Extra arguments go to ctest for the first build alone (for example -L unit or
-# -R Sandbox), and then the ThreadSanitizer stages are left out.
+# Installs what is missing, checks the C++ sources against .clang-format, builds once with
+# clang under AddressSanitizer and UndefinedBehaviorSanitizer (warnings are errors) and
+# runs every test in that build, then builds the tests of the code that crosses threads
+# under ThreadSanitizer and runs them. Prints the time of each stage. Extra arguments go to
+# ctest for the first build alone (for example -L unit or -R Sandbox), and then the
+# ThreadSanitizer stages are left out.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -25,6 +26,7 @@ thread_build() {
 }
 
 ludo_stage install ludo_install_packages
+ludo_stage format ludo_check_format
 ludo_stage "npm install" ludo_install_node_modules
 ludo_stage build ludo_build build-test Sanitize "${clang_args[@]}"
 ludo_stage test ctest --test-dir build-test --output-on-failure -j "$test_jobs" "$@"

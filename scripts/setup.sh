@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 LUDO_DEBIAN_PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config clang lld libclang-rt-14-dev
+  build-essential cmake ninja-build ccache pkg-config clang lld libclang-rt-14-dev clang-format
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libcurl4-openssl-dev libboost1.81-dev libssl-dev
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
@@ -67,6 +67,17 @@ ludo_stage() {
   "$@" || status=$?
   printf '== %s: %d s\n' "$name" $((SECONDS - start))
   return $status
+}
+
+# The C++ sources as git knows them, NUL-separated.
+ludo_cxx_sources() {
+  git ls-files -z -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'tools/*.cpp' 'tools/*.h'
+}
+
+# Fails, naming the places, when a C++ source differs from the repository's .clang-format;
+# `ludo_cxx_sources | xargs -0 clang-format -i` formats them.
+ludo_check_format() {
+  ludo_cxx_sources | xargs -0 clang-format --dry-run --Werror
 }
 
 ludo_jobs() {
