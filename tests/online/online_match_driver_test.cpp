@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "online/chat_text.h"
 #include "online/incoming_payloads.h"
 #include "online_match_fixture.h"
 
@@ -460,6 +461,23 @@ TEST_F(OnlineMatchTest, OthersChatIsShownAndTheUsersOwnEchoIsNot) {
     ASSERT_EQ(chats.size(), 2u);
     EXPECT_EQ(chats[1].from, kOther);
     EXPECT_EQ(chats[1].desc, "hi");
+}
+
+TEST_F(OnlineMatchTest, OthersChatIsCleanedAndOnlyShippedGiftsAreShown) {
+    StartTwoPlayerMatch();
+    const auto send = [this](const std::string& title, const std::string& desc) {
+        ServerSends("sendMessage",
+                    nlohmann::json::array(
+                        {{{"from", kOther}, {"to", kMe}, {"title", title}, {"desc", desc}}}));
+    };
+    send("m", "gg\x1b[31m\n" + std::string(500, '!'));
+    send("c", "Rose");
+    send("c", "../../etc/passwd");
+    send("c", "rose");
+    ASSERT_EQ(chats.size(), 2u);
+    EXPECT_EQ(chats[0].desc, "gg[31m" + std::string(kMaxChatCharacters - 6, '!'));
+    EXPECT_EQ(chats[1].title, "c");
+    EXPECT_EQ(chats[1].desc, "Rose");
 }
 
 TEST_F(OnlineMatchTest, TheBotWinnerFlagIsKept) {

@@ -6,12 +6,15 @@
 #include <optional>
 
 #include "app/controller/global_game_manager.h"
+#include "app/records/game_constant.h"
 #include "core/match/in_game_manager.h"
 #include "core/match/player_script.h"
 #include "core/online_driver/table_leaver.h"
 #include "core/rules/dice_number.h"
+#include "online/chat_text.h"
 #include "online/socket_controller.h"
 #include "platform/log/log.h"
+#include "platform/media/ui_sprites.h"
 #include "platform/scene/scene_object.h"
 
 namespace ludo::core {
@@ -229,7 +232,18 @@ void OnlineMatchDriver::OnTokenMoveEventFound(const online::TokenMoveResult& res
 
 void OnlineMatchDriver::OnMessageFound(const online::ChatMessage& message) {
     if (message.from == game_.playerPersonalDetails.userId || !screens_.showChatMessage) return;
-    screens_.showChatMessage(message.from, message.to, message.title, message.desc);
+    if (message.title == app::GameConstant::GIFT_IDENTIFIER_TEXT) {
+        // Only a gift the client ships a picture for is shown.
+        const auto& gifts = platform::media::sprites::kGiftNames;
+        if (std::find(gifts.begin(), gifts.end(), message.desc) == gifts.end()) {
+            log::info("A gift with an unknown picture was not shown");
+            return;
+        }
+        screens_.showChatMessage(message.from, message.to, message.title, message.desc);
+        return;
+    }
+    screens_.showChatMessage(message.from, message.to, message.title,
+                             online::CleanChatText(message.desc));
 }
 
 void OnlineMatchDriver::OnBotFound(const online::ServerText& text) {
