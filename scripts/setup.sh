@@ -60,13 +60,13 @@ ludo_build() {
 }
 
 # ludo_stage NAME COMMAND...: runs one stage of a script and prints how long it took, so
-# that a slowdown shows in every run.
+# that a slowdown shows in every run. The command is not tested with || or if, which would
+# switch off `set -e` inside it: a stage that fails ends the script there.
 ludo_stage() {
-  local name=$1 start=$SECONDS status=0
+  local name=$1 start=$SECONDS
   shift
-  "$@" || status=$?
+  "$@"
   printf '== %s: %d s\n' "$name" $((SECONDS - start))
-  return $status
 }
 
 # The C++ sources as git knows them, NUL-separated.
